@@ -1,0 +1,28 @@
+// The three commands behind the main form's buttons. Each checks what it
+// needs, opens and closes its files, runs the engine and ends by showing
+// exactly one message through AfxMessageBox (platform/afx_message_box.h).
+#pragma once
+
+#include <string>
+
+#include "app/problem_settings.h"
+
+namespace vestro {
+
+// Button 1023 "(1)簡易表記・数値のみ問題作成": writes the problem file.
+void RunGenerate(const ProblemSettings& settings);
+
+// Button 1024 "(2)問題変換・プリント形式問題作成": compact file -> worksheet.
+void RunConvert(const ProblemSettings& settings);
+
+// Button 1022 "(3)MISTERY".
+void RunMystery();
+
+// A numeric field: accepted when empty (value 0) or one to four ASCII digits.
+struct NumberField {
+  bool accepted;
+  int value;
+};
+[[nodiscard]] NumberField ParseNumberField(const std::string& text);
+
+}  // namespace vestro

@@ -1,0 +1,336 @@
+#include "engine/generator.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/decimal.h"
+#include "engine/integer_helpers.h"
+#include "engine/japanese_texts.h"
+#include "engine/problem_line.h"
+#include "engine/text_stream.h"
+
+namespace vestro {
+namespace {
+
+// Smallest prime factor of every n in 0 .. limit (0 and 1 map to 0).
+std::vector<uint16_t> SmallestPrimeFactors(int limit) {
+  std::vector<uint16_t> spf(static_cast<size_t>(limit) + 1, 0);
+  for (int n = 2; n <= limit; ++n) {
+    if (spf[n] != 0) continue;
+    for (int m = n; m <= limit; m += n) {
+      if (spf[m] == 0) spf[m] = static_cast<uint16_t>(n);
+    }
+  }
+  return spf;
+}
+
+// Divisibility by an odd prime p without a division: for 0 <= d < 2^32,
+// p divides d exactly when d * p^-1 (mod 2^32) <= (2^32 - 1) / p.
+struct OddDivisor {
+  uint32_t inverse;
+  uint32_t limit;
+  bool Divides(uint32_t d) const { return d * inverse <= limit; }
+};
+
+OddDivisor MakeOddDivisor(uint32_t p) {
+  uint32_t x = p;  // correct to 3 bits for odd p; each step doubles that
+  for (int k = 0; k < 4; ++k) x *= 2 - p * x;
+  return {x, 0xFFFFFFFFu / p};
+}
+
+// The distinct primes of a common denominator L (at most 5 below 30030),
+// enough to decide Gcd(d, L) > 1 with multiplications only.
+struct PrimeSet {
+  bool even = false;
+  int odd_count = 0;
+  OddDivisor odd[6];
+
+  bool SharesFactorWith(uint32_t d) const {
+    if (even && (d & 1u) == 0) return true;
+    for (int k = 0; k < odd_count; ++k) {
+      if (odd[k].Divides(d)) return true;
+    }
+    return false;
+  }
+};
+
+PrimeSet PrimesOf(int n, const std::vector<uint16_t>& spf) {
+  PrimeSet set;
+  while (n > 1) {
+    const int p = spf[n];
+    if (p == 2) {
+      set.even = true;
+    } else {
+      assert(set.odd_count < 6);
+      set.odd[set.odd_count++] = MakeOddDivisor(static_cast<uint32_t>(p));
+    }
+    while (n % p == 0) n /= p;
+  }
+  return set;
+}
+
+// Appends the numerators 1 .. n-1 coprime to n, by striking out the
+// multiples of n's primes.
+void AppendCoprimeNumerators(int n, const std::vector<uint16_t>& spf, std::vector<uint8_t>& marks,
+                             std::vector<uint16_t>& out) {
+  marks.assign(static_cast<size_t>(n), 1);
+  for (int m = n; m > 1;) {
+    const int p = spf[m];
+    for (int k = p; k < n; k += p) marks[k] = 0;
+    while (m % p == 0) m /= p;
+  }
+  for (int k = 1; k < n; ++k) {
+    if (marks[k]) out.push_back(static_cast<uint16_t>(k));
+  }
+}
+
+// The reduced numerators of every second denominator. They are kept for all
+// denominators when they fit in a few MiB (every realistic setting); past
+// that they are rebuilt on each use so memory stays bounded at any limit.
+class SecondNumerators {
+ public:
+  static constexpr size_t kCacheBudget = size_t{2} << 20;  // entries (4 MiB)
+
+  SecondNumerators(int maxDenom, const std::vector<uint16_t>& spf) : spf_(spf) {
+    size_t total = 0;
+    for (int n = 2; n <= maxDenom; ++n) total += static_cast<size_t>(Totient(n));
+    if (total > kCacheBudget) return;
+    offsets_.assign(static_cast<size_t>(maxDenom) + 2, 0);
+    values_.reserve(total);
+    for (int n = 0; n <= maxDenom; ++n) {
+      offsets_[n] = values_.size();
+      if (n >= 2) AppendCoprimeNumerators(n, spf_, marks_, values_);
+    }
+    offsets_[maxDenom + 1] = values_.size();
+  }
+
+  // Valid until the next call.
+  std::pair<const uint16_t*, size_t> For(int n) {
+    if (!offsets_.empty()) {
+      return {values_.data() + offsets_[n], offsets_[n + 1] - offsets_[n]};
+    }
+    scratch_.clear();
+    AppendCoprimeNumerators(n, spf_, marks_, scratch_);
+    return {scratch_.data(), scratch_.size()};
+  }
+
+ private:
+  int Totient(int n) const {
+    int result = n;
+    for (int m = n; m > 1;) {
+      const int p = spf_[m];
+      result -= result / p;
+      while (m % p == 0) m /= p;
+    }
+    return result;
+  }
+
+  const std::vector<uint16_t>& spf_;
+  std::vector<size_t> offsets_;
+  std::vector<uint16_t> values_;
+  std::vector<uint16_t> scratch_;
+  std::vector<uint8_t> marks_;
+};
+
+// Everything about a denominator pair (g, i) that does not depend on the
+// numerators, computed once per g.
+struct PairInfo {
+  bool wanted = false;  // admissible, within the common limit, type admitted
+  char type = 0;
+  int common = 0;       // L
+  int first_scale = 0;  // L / g
+  int second_scale = 0; // L / i
+  PrimeSet primes;
+  char tail[8];         // ",i\r\n"
+  int tail_size = 0;
+};
+
+GenOptions TypeBit(char type) {
+  switch (type) {
+    case 'a': return GEN_SAME_DENOM;
+    case 'b': return GEN_MULTIPLE_DENOM;
+    case 'c': return GEN_PRODUCT_DENOM;
+    default: return GEN_SMALLER_DENOM;
+  }
+}
+
+struct Limits {
+  int first_max;
+  int second_max;
+  int prime_limit;
+  int common_max;
+  GenOptions options;
+  bool compact;
+};
+
+class Enumerator {
+ public:
+  Enumerator(TextWriter& out, const Limits& limits)
+      : out_(out),
+        limits_(limits),
+        spf_(SmallestPrimeFactors(limits.common_max)),
+        second_numerators_(std::max(limits.second_max, 1), spf_),
+        pairs_(static_cast<size_t>(std::max(limits.second_max, 1)) + 1) {}
+
+  void Run() {
+    const GenOptions reduce = limits_.options & (GEN_REDUCE_NEEDED | GEN_REDUCE_NOT_NEEDED);
+    if (reduce == 0) return;
+    if (limits_.options & GEN_ADD) RunOperation('+');
+    if (limits_.options & GEN_SUB) RunOperation('-');
+  }
+
+ private:
+  bool Admissible(int n) const { return n <= limits_.prime_limit || spf_[n] != n; }
+
+  void RunOperation(char op) {
+    for (int g = 2; g <= limits_.first_max; ++g) {
+      if (!Admissible(g)) continue;
+      if (!PreparePairs(g)) continue;
+      first_numerators_.clear();
+      AppendCoprimeNumerators(g, spf_, marks_, first_numerators_);
+      for (const uint16_t c : first_numerators_) RunFirstFraction(op, c, g);
+    }
+  }
+
+  // Fills pairs_ for this g; false when no i pairs with it at all.
+  bool PreparePairs(int g) {
+    bool any = false;
+    for (int i = 2; i <= limits_.second_max; ++i) {
+      PairInfo& pair = pairs_[i];
+      pair.wanted = false;
+      if (!Admissible(i)) continue;
+      if (i == g && !(limits_.options & GEN_SAME_DENOM)) continue;
+      const int common = Lcm(g, i);
+      if (common > limits_.common_max) continue;
+      pair.type = ProblemTypeLetter(g, i, common);
+      if (!(limits_.options & TypeBit(pair.type))) continue;
+      pair.wanted = true;
+      any = true;
+      pair.common = common;
+      pair.first_scale = common / g;
+      pair.second_scale = common / i;
+      pair.primes = PrimesOf(common, spf_);
+      char* p = pair.tail;
+      *p++ = ',';
+      p = FormatDecimal(p, i);
+      *p++ = '\r';
+      *p++ = '\n';
+      pair.tail_size = static_cast<int>(p - pair.tail);
+    }
+    return any;
+  }
+
+  // "c,g,o," for the first fraction as written.
+  static int MakePrefix(char* out, int c, int g, char op) {
+    char* p = FormatDecimal(out, c);
+    *p++ = ',';
+    p = FormatDecimal(p, g);
+    *p++ = ',';
+    *p++ = op;
+    *p++ = ',';
+    return static_cast<int>(p - out);
+  }
+
+  void RunFirstFraction(char op, int c, int g) {
+    char prefix[2][32];
+    int prefix_size[2];
+    prefix_size[0] = MakePrefix(prefix[0], c, g, op);
+    prefix_size[1] = MakePrefix(prefix[1], c + g, g, op);
+    const bool want_reduced = limits_.options & GEN_REDUCE_NEEDED;
+    const bool want_irreducible = limits_.options & GEN_REDUCE_NOT_NEEDED;
+
+    for (int i = 2; i <= limits_.second_max; ++i) {
+      const PairInfo& pair = pairs_[i];
+      if (!pair.wanted) continue;
+      const auto [numerators, count] = second_numerators_.For(i);
+      // In a subtraction the first numerator is raised to c + g for every j
+      // with c * i < j * g, i.e. j > c * i / g.
+      const int raise_above = op == '-' ? c * i / g : 0x7FFFFFFF;
+      const int first_scaled = pair.first_scale * c;
+      const int raised_scaled = pair.first_scale * (c + g);
+
+      for (size_t k = 0; k < count; ++k) {
+        const int j = numerators[k];
+        const bool raised = j > raise_above;
+        const int second = pair.second_scale * j;
+        const int d = op == '+' ? first_scaled + second
+                                : (raised ? raised_scaled : first_scaled) - second;
+        const uint32_t ud = static_cast<uint32_t>(d);
+        char cls = 'A';
+        if (pair.primes.SharesFactorWith(ud)) cls = (ud % static_cast<uint32_t>(pair.common) == 0) ? 'C' : 'B';
+        if (cls == 'A' ? !want_irreducible : !want_reduced) continue;
+
+        if (limits_.compact) {
+          char* p = out_.Reserve(64);
+          p[0] = pair.type;
+          p[1] = ',';
+          p[2] = cls;
+          p[3] = ',';
+          p += 4;
+          std::memcpy(p, prefix[raised], 32);
+          p += prefix_size[raised];
+          p = FormatDecimal(p, j);
+          std::memcpy(p, pair.tail, 8);
+          out_.Commit(p + pair.tail_size);
+        } else {
+          WriteFullLine(out_, pair.type, cls, raised ? c + g : c, g, op, j, i, pair.common, d);
+        }
+      }
+    }
+  }
+
+  TextWriter& out_;
+  const Limits limits_;
+  const std::vector<uint16_t> spf_;
+  SecondNumerators second_numerators_;
+  std::vector<PairInfo> pairs_;
+  std::vector<uint16_t> first_numerators_;
+  std::vector<uint8_t> marks_;
+};
+
+std::string FormatRangeMessage(JpText text) {
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer, std::string(Utf8(text)).c_str(), kLimitLow, kLimitHigh);
+  return buffer;
+}
+
+}  // namespace
+
+std::string_view RangeMessage(RefusedLimit which) {
+  static const std::string prime = FormatRangeMessage(JpText::kPrimeLimitRange);
+  static const std::string common = FormatRangeMessage(JpText::kCommonDenomRange);
+  return which == RefusedLimit::kPrimeLimit ? prime : common;
+}
+
+int GenerateProblems(TextWriter& stream, int denom1Max, int denom2Max, GenOptions options,
+                     int primeLimit, int commonDenomMax, int compact) {
+  const auto refuse = [](RefusedLimit which) {
+    const std::string_view message = RangeMessage(which);
+    std::fwrite(message.data(), 1, message.size(), stdout);
+    std::fflush(stdout);
+    return 0;
+  };
+  if (primeLimit < kLimitLow || primeLimit > kLimitHigh) return refuse(RefusedLimit::kPrimeLimit);
+  if (commonDenomMax < kLimitLow || commonDenomMax > kLimitHigh) {
+    return refuse(RefusedLimit::kCommonDenomMax);
+  }
+  assert(denom1Max <= kLimitHigh && denom2Max <= kLimitHigh);
+
+  // A denominator above the common limit can pair with nothing (L >= it),
+  // so the loops need not reach past it.
+  Limits limits{std::min(denom1Max, commonDenomMax),
+                std::min(denom2Max, commonDenomMax),
+                primeLimit,
+                commonDenomMax,
+                options,
+                compact != 0};
+  if (limits.first_max < 2 || limits.second_max < 2) return 1;
+  Enumerator(stream, limits).Run();
+  return 1;
+}
+
+}  // namespace vestro

@@ -1,0 +1,136 @@
+#include "engine/text_stream.h"
+
+#include <cassert>
+
+#include "engine/decimal.h"
+
+namespace vestro {
+
+TextWriter::TextWriter(ByteSink& sink, size_t capacity)
+    : sink_(sink), buffer_(new char[capacity]), capacity_(capacity) {
+  assert(capacity >= 64);
+  pos_ = buffer_.get();
+  end_ = pos_ + capacity_;
+}
+
+TextWriter::~TextWriter() { (void)Flush(); }
+
+bool TextWriter::Flush() {
+  const size_t used = static_cast<size_t>(pos_ - buffer_.get());
+  if (used > 0 && !failed_ && !sink_.Write(buffer_.get(), used)) failed_ = true;
+  // After a failure the bytes are dropped: the stream is already broken and
+  // the caller will report it; keeping them would only grow memory.
+  pos_ = buffer_.get();
+  return !failed_;
+}
+
+void TextWriter::MakeRoom(size_t size) {
+  assert(size <= capacity_);
+  (void)Flush();
+  (void)size;
+}
+
+void TextWriter::WriteRawSlow(const char* data, size_t size) {
+  while (size > 0) {
+    if (pos_ == end_) (void)Flush();
+    const size_t n = std::min(size, static_cast<size_t>(end_ - pos_));
+    std::memcpy(pos_, data, n);
+    pos_ += n;
+    data += n;
+    size -= n;
+  }
+}
+
+void TextWriter::Write(std::string_view text) {
+  while (!text.empty()) {
+    const void* nl = std::memchr(text.data(), '\n', text.size());
+    const size_t plain = nl ? static_cast<size_t>(static_cast<const char*>(nl) - text.data())
+                            : text.size();
+    WriteRaw(text.data(), plain);
+    if (!nl) return;
+    PutLineEnd();
+    text.remove_prefix(plain + 1);
+  }
+}
+
+void TextWriter::Fill(size_t count, char c) {
+  if (c == '\n') {
+    while (count-- > 0) PutLineEnd();
+    return;
+  }
+  while (count > 0) {
+    if (pos_ == end_) (void)Flush();
+    const size_t n = std::min(count, static_cast<size_t>(end_ - pos_));
+    std::memset(pos_, c, n);
+    pos_ += n;
+    count -= n;
+  }
+}
+
+void TextWriter::WriteInt(int value) {
+  char* p = Reserve(kMaxDecimalBytes);
+  Commit(FormatDecimal(p, value));
+}
+
+TextReader::TextReader(ByteSource& source, size_t capacity)
+    : source_(source), buffer_(new char[capacity]), capacity_(capacity) {
+  assert(capacity >= 2);
+  pos_ = end_ = buffer_.get();
+}
+
+bool TextReader::Refill(size_t want) {
+  size_t have = static_cast<size_t>(end_ - pos_);
+  if (have >= want) return true;
+  if (at_end_ || failed_) return have > 0;
+  std::memmove(buffer_.get(), pos_, have);
+  pos_ = buffer_.get();
+  end_ = pos_ + have;
+  while (have < want) {
+    const long n = source_.Read(end_, capacity_ - have);
+    if (n < 0) {
+      failed_ = true;
+      break;
+    }
+    if (n == 0) {
+      at_end_ = true;
+      break;
+    }
+    end_ += n;
+    have += static_cast<size_t>(n);
+  }
+  return have > 0;
+}
+
+size_t TextReader::ReadPiece(char* buf, size_t size) {
+  assert(size >= 2);
+  size_t stored = 0;
+  while (stored + 1 < size) {
+    if (pos_ == end_ && !Refill(1)) break;
+    const char c = *pos_;
+    if (c == '\x1A') {
+      // Ctrl-Z ends the input: nothing after it is ever read.
+      at_end_ = true;
+      end_ = pos_;
+      break;
+    }
+    if (c == '\r') {
+      if (end_ - pos_ < 2) (void)Refill(2);
+      if (end_ - pos_ >= 2 && pos_[1] == '\n') {
+        pos_ += 2;
+        buf[stored++] = '\n';
+        break;
+      }
+      ++pos_;
+      buf[stored++] = '\r';
+      continue;
+    }
+    ++pos_;
+    buf[stored++] = c;
+    if (c == '\n') break;
+  }
+  buf[stored] = '\0';
+  if (failed_) return 0;
+  return stored;
+}
+
+}  // namespace vestro

@@ -1,0 +1,144 @@
+// Text streams with the meaning Windows text mode gives them, on every system.
+//
+// Writing: every '\n' becomes CR LF in the bytes. Reading: a CR LF pair
+// arrives as one '\n', a CR not followed by LF is an ordinary byte, and a
+// Ctrl-Z byte (1A hex) ends the input.
+//
+// The streams never open or name a file: they sit on a ByteSink or
+// ByteSource that the caller provides. An I/O error is sticky; the caller
+// reads it once, at the end, through Flush() / Failed().
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace vestro {
+
+// Where a TextWriter's bytes go.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // Writes all size bytes; false when they could not all be written.
+  [[nodiscard]] virtual bool Write(const char* data, size_t size) = 0;
+};
+
+// Where a TextReader's bytes come from.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Reads up to capacity bytes: the count read, 0 at the end, < 0 on error.
+  [[nodiscard]] virtual long Read(char* data, size_t capacity) = 0;
+};
+
+// Buffered output text stream. The hot paths (Put, WriteRaw, Reserve) are
+// one bounds check and a copy; making room is a separate out-of-line step.
+class TextWriter {
+ public:
+  static constexpr size_t kDefaultCapacity = size_t{1} << 18;
+
+  explicit TextWriter(ByteSink& sink, size_t capacity = kDefaultCapacity);
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+  // Flushes what is still buffered; an error there is lost, so callers that
+  // care call Flush() first.
+  ~TextWriter();
+
+  // One character; '\n' is written as CR LF.
+  void Put(char c) {
+    if (c == '\n') {
+      PutLineEnd();
+      return;
+    }
+    if (pos_ == end_) MakeRoom(1);
+    *pos_++ = c;
+  }
+
+  // Text with '\n' written as CR LF.
+  void Write(std::string_view text);
+
+  // Bytes exactly as given (the caller has no '\n' in them, or wants none
+  // translated).
+  void WriteRaw(const char* data, size_t size) {
+    if (static_cast<size_t>(end_ - pos_) < size) {
+      WriteRawSlow(data, size);
+      return;
+    }
+    std::memcpy(pos_, data, size);
+    pos_ += size;
+  }
+
+  void PutLineEnd() {
+    if (end_ - pos_ < 2) MakeRoom(2);
+    pos_[0] = '\r';
+    pos_[1] = '\n';
+    pos_ += 2;
+  }
+
+  // count copies of c ('\n' becomes CR LF each time).
+  void Fill(size_t count, char c);
+
+  // Decimal, as "%d" prints it.
+  void WriteInt(int value);
+
+  // Direct access for composing a line in place: returns a pointer to at
+  // least size free bytes (size <= capacity); the caller writes raw bytes
+  // and hands back the end with Commit.
+  char* Reserve(size_t size) {
+    if (static_cast<size_t>(end_ - pos_) < size) MakeRoom(size);
+    return pos_;
+  }
+  void Commit(char* end) { pos_ = end; }
+
+  // Hands everything buffered to the sink. False when any write so far
+  // failed (the error is sticky).
+  [[nodiscard]] bool Flush();
+  [[nodiscard]] bool Failed() const { return failed_; }
+
+ private:
+  void MakeRoom(size_t size);
+  void WriteRawSlow(const char* data, size_t size);
+
+  ByteSink& sink_;
+  std::unique_ptr<char[]> buffer_;
+  size_t capacity_;
+  char* pos_;
+  char* end_;
+  bool failed_ = false;
+};
+
+// Buffered input text stream that hands out pieces the way fgets does.
+class TextReader {
+ public:
+  static constexpr size_t kDefaultCapacity = size_t{1} << 16;
+
+  explicit TextReader(ByteSource& source, size_t capacity = kDefaultCapacity);
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
+
+  // Reads the next piece into buf: at most size - 1 bytes, stopping after a
+  // line end if one comes first, then a NUL. Returns the number of bytes
+  // stored before the NUL (a NUL byte inside the input counts as a byte), or
+  // 0 when the input has ended (end of data or Ctrl-Z) or a read failed.
+  // Expects size >= 2.
+  [[nodiscard]] size_t ReadPiece(char* buf, size_t size);
+
+  // True once a read from the source has failed.
+  [[nodiscard]] bool Failed() const { return failed_; }
+
+ private:
+  // Makes at least `want` unread bytes available if the source has them,
+  // keeping the unread ones; false when none at all are left.
+  bool Refill(size_t want);
+
+  ByteSource& source_;
+  std::unique_ptr<char[]> buffer_;
+  size_t capacity_;
+  char* pos_;
+  char* end_;
+  bool at_end_ = false;   // source returned 0, or a Ctrl-Z was met
+  bool failed_ = false;
+};
+
+}  // namespace vestro
