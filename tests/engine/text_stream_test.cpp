@@ -1,0 +1,147 @@
+#include "engine/text_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/memory_stream.h"
+
+namespace vestro {
+namespace {
+
+// A sink that accepts `room` bytes and then fails, like a full disk.
+class FullAfterSink final : public ByteSink {
+ public:
+  explicit FullAfterSink(size_t room) : room_(room) {}
+  bool Write(const char* data, size_t size) override {
+    if (size > room_) return false;
+    room_ -= size;
+    bytes.append(data, size);
+    return true;
+  }
+  std::string bytes;
+
+ private:
+  size_t room_;
+};
+
+class FailingSource final : public ByteSource {
+ public:
+  long Read(char*, size_t) override { return -1; }
+};
+
+// Reads all pieces with the converter's 100-byte buffer.
+std::vector<std::string> Pieces(std::string_view input, size_t chunk = 1 << 16) {
+  StringSource source(input, chunk);
+  TextReader reader(source, 64);
+  std::vector<std::string> pieces;
+  char buf[100];
+  for (size_t n; (n = reader.ReadPiece(buf, sizeof buf)) > 0;) {
+    EXPECT_EQ(buf[n], '\0');
+    pieces.emplace_back(buf, n);
+  }
+  EXPECT_FALSE(reader.Failed());
+  return pieces;
+}
+
+using Strings = std::vector<std::string>;
+
+TEST(TextWriter, WritesLineEndsAsCrLf) {
+  StringSink sink;
+  {
+    TextWriter out(sink, 64);
+    out.Put('a');
+    out.Put('\n');
+    out.Write("b\nc\n\nd");
+    out.PutLineEnd();
+    out.WriteInt(-2147483647 - 1);
+    out.Put(',');
+    out.WriteInt(0);
+    out.Put(',');
+    out.WriteInt(2147483647);
+    out.Put(',');
+    out.WriteInt(10);
+    out.Fill(3, '\n');
+    ASSERT_TRUE(out.Flush());
+  }
+  EXPECT_EQ(sink.bytes, "a\r\nb\r\nc\r\n\r\nd\r\n-2147483648,0,2147483647,10\r\n\r\n\r\n");
+}
+
+TEST(TextWriter, CarriesWritesAcrossBufferBoundaries) {
+  StringSink sink;
+  std::string expected;
+  {
+    TextWriter out(sink, 64);
+    for (int k = 0; k < 1000; ++k) {
+      out.WriteInt(k);
+      out.Write("\n");
+      expected += std::to_string(k) + "\r\n";
+    }
+    const std::string big(300, 'x');
+    out.WriteRaw(big.data(), big.size());
+    out.Fill(200, '-');
+    expected += big + std::string(200, '-');
+    ASSERT_TRUE(out.Flush());
+  }
+  EXPECT_EQ(sink.bytes, expected);
+}
+
+TEST(TextWriter, ErrorIsStickyAndReadAtTheEnd) {
+  FullAfterSink sink(100);
+  TextWriter out(sink, 64);
+  for (int k = 0; k < 100; ++k) out.Write("0123456789\n");
+  EXPECT_TRUE(out.Failed());
+  EXPECT_FALSE(out.Flush());
+  out.Write("more");
+  EXPECT_FALSE(out.Flush());
+  EXPECT_LE(sink.bytes.size(), 100u);
+}
+
+TEST(TextReader, TranslatesLineEndsAsWindowsTextModeDoes) {
+  EXPECT_EQ(Pieces("a\r\nb\nc"), (Strings{"a\n", "b\n", "c"}));
+  EXPECT_EQ(Pieces("a\rb\r\n"), (Strings{"a\rb\n"}));       // a lone CR stays
+  EXPECT_EQ(Pieces("a\r\r\n"), (Strings{"a\r\n"}));
+  EXPECT_EQ(Pieces("a\r"), (Strings{"a\r"}));               // CR at the very end
+  EXPECT_EQ(Pieces("\n\r\n"), (Strings{"\n", "\n"}));
+  EXPECT_EQ(Pieces(""), Strings{});
+}
+
+TEST(TextReader, CtrlZEndsTheInput) {
+  EXPECT_EQ(Pieces("a\nb\x1A" "c\nd\n"), (Strings{"a\n", "b"}));
+  EXPECT_EQ(Pieces("\x1A" "a\n"), Strings{});
+  EXPECT_EQ(Pieces("a\r\x1A\n"), (Strings{"a\r"}));
+}
+
+TEST(TextReader, SplitsLongLinesIntoPiecesOf99Bytes) {
+  const std::string line99(99, 'x');
+  EXPECT_EQ(Pieces(line99 + "\r\n"), (Strings{line99, "\n"}));
+  EXPECT_EQ(Pieces(std::string(98, 'y') + "\r\nz"), (Strings{std::string(98, 'y') + "\n", "z"}));
+  const std::string line250(250, 'q');
+  EXPECT_EQ(Pieces(line250 + "\n"),
+            (Strings{std::string(99, 'q'), std::string(99, 'q'), std::string(52, 'q') + "\n"}));
+}
+
+TEST(TextReader, KeepsNulBytesAsBytes) {
+  const std::string input("a\0b\nc", 5);
+  EXPECT_EQ(Pieces(input), (Strings{std::string("a\0b\n", 4), "c"}));
+}
+
+// The same input read one byte per source read: a CR LF split across reads
+// must still arrive as one line end.
+TEST(TextReader, SameResultWhateverTheSourceChunking) {
+  const std::string input = "c,A,1,2,+,1,3\r\n\r\rx\r\n" + std::string(150, 'w') + "\r\nend\r";
+  const Strings whole = Pieces(input);
+  for (size_t chunk : {1, 2, 3, 7, 64, 99, 100}) EXPECT_EQ(Pieces(input, chunk), whole) << chunk;
+}
+
+TEST(TextReader, ReadErrorEndsReadingAndIsReported) {
+  FailingSource source;
+  TextReader reader(source);
+  char buf[100];
+  EXPECT_EQ(reader.ReadPiece(buf, sizeof buf), 0u);
+  EXPECT_TRUE(reader.Failed());
+}
+
+}  // namespace
+}  // namespace vestro
