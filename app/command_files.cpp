@@ -1,0 +1,114 @@
+#include "app/command_files.h"
+
+#include <assert.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vestro {
+namespace {
+
+// Takes an advisory lock without waiting. False only when another open file
+// holds a conflicting lock; a file system without locks leaves the file
+// unlocked rather than unusable.
+bool TryLock(int fd, int operation) {
+  while (flock(fd, operation | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    return errno != EWOULDBLOCK;
+  }
+  return true;
+}
+
+// Closes fd, keeping errno of the failure that led here.
+void Discard(int fd) {
+  const int saved = errno;
+  (void)close(fd);
+  errno = saved;
+}
+
+}  // namespace
+
+bool CInputFile::Open(const std::string& path) {
+  assert(m_hFile < 0);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    Discard(fd);
+    return false;
+  }
+  m_bRegular = S_ISREG(st.st_mode);
+  if (m_bRegular && !TryLock(fd, LOCK_SH)) {
+    Discard(fd);
+    return false;
+  }
+  m_hFile = fd;
+  m_device = st.st_dev;
+  m_inode = st.st_ino;
+  return true;
+}
+
+long CInputFile::Read(char* data, size_t capacity) {
+  for (;;) {
+    const ssize_t n = read(m_hFile, data, capacity);
+    if (n >= 0) return static_cast<long>(n);
+    if (errno != EINTR) return -1;
+  }
+}
+
+void CInputFile::Close() {
+  if (m_hFile < 0) return;
+  (void)close(m_hFile);
+  m_hFile = -1;
+}
+
+bool CInputFile::IsSameFile(dev_t device, ino_t inode) const {
+  return m_hFile >= 0 && m_bRegular && m_device == device && m_inode == inode;
+}
+
+bool COutputFile::Open(const std::string& path, const CInputFile* openInput) {
+  assert(m_hFile < 0);
+  // No O_TRUNC: the file may turn out to be the input, or held by another.
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    Discard(fd);
+    return false;
+  }
+  if (S_ISREG(st.st_mode)) {
+    const bool refused = (openInput != nullptr && openInput->IsSameFile(st.st_dev, st.st_ino)) ||
+                         !TryLock(fd, LOCK_EX) || ftruncate(fd, 0) != 0;
+    if (refused) {
+      Discard(fd);
+      return false;
+    }
+  }
+  m_hFile = fd;
+  return true;
+}
+
+bool COutputFile::Write(const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(m_hFile, data, size);
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool COutputFile::Close() {
+  if (m_hFile < 0) return true;
+  const int fd = m_hFile;
+  m_hFile = -1;
+  // Linux releases the descriptor even when close fails, so it is never retried.
+  return close(fd) == 0;
+}
+
+}  // namespace vestro

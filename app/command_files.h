@@ -1,0 +1,79 @@
+// The files a command opens, as POSIX file descriptors with the meaning the
+// commands' files have on Windows.
+//
+// Windows share modes are emulated with advisory locks (flock) on regular
+// files: an input is held with a shared lock (others may only read it while
+// it is open), an output with an exclusive one (nobody else may read or
+// write it). Locks are taken non-blocking: a file someone else holds is
+// refused at once, never waited for. Devices, pipes and sockets take no lock
+// and are never emptied, so /dev/null, /dev/full or a terminal work as
+// they would anywhere else.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "engine/text_stream.h"
+
+namespace vestro {
+
+// A command's input, read through a TextReader.
+class CInputFile final : public ByteSource {
+ public:
+  CInputFile() = default;
+  CInputFile(const CInputFile&) = delete;
+  CInputFile& operator=(const CInputFile&) = delete;
+  ~CInputFile() override { Close(); }
+
+  // Opens path for reading (the object must be closed), letting others
+  // only read the file while it is open. False, with nothing left open,
+  // when the path names no file, names a folder, cannot be read, or the
+  // file is held for writing by another.
+  [[nodiscard]] bool Open(const std::string& path);
+
+  // ByteSource: up to capacity bytes, 0 at the end, -1 on a read error.
+  long Read(char* data, size_t capacity) override;
+
+  // Closes the file if open. Nothing written can be lost, so a close error
+  // has no consequence for a reader.
+  void Close();
+
+  // True when the open input is a regular file with this device and inode.
+  [[nodiscard]] bool IsSameFile(dev_t device, ino_t inode) const;
+
+ private:
+  int m_hFile = -1;
+  bool m_bRegular = false;
+  dev_t m_device = 0;
+  ino_t m_inode = 0;
+};
+
+// A command's output, written through a TextWriter.
+class COutputFile final : public ByteSink {
+ public:
+  COutputFile() = default;
+  COutputFile(const COutputFile&) = delete;
+  COutputFile& operator=(const COutputFile&) = delete;
+  ~COutputFile() override { (void)Close(); }
+
+  // Opens path for writing (the object must be closed), for exclusive use,
+  // creating the file or emptying an existing one. The file is emptied only
+  // after every check has passed, so a refused output keeps its bytes: it is refused when the
+  // path names a folder or cannot be opened or created, when it is the same
+  // file as openInput (another spelling, a hard link or a symbolic link
+  // included; openInput may be null), or when another holds the file.
+  [[nodiscard]] bool Open(const std::string& path, const CInputFile* openInput);
+
+  // ByteSink: writes all size bytes; false on a write error (disk full...).
+  bool Write(const char* data, size_t size) override;
+
+  // Closes the file if open. False when the system reports that written
+  // data may not have reached the file.
+  [[nodiscard]] bool Close();
+
+ private:
+  int m_hFile = -1;
+};
+
+}  // namespace vestro

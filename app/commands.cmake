@@ -1,0 +1,9 @@
+# Included from app/CMakeLists.txt. No Qt here: the dialog program, vestro-cli
+# and the tests each link their own AfxMessageBox.
+add_library(vestro_commands STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/number_field.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/command_files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/commands.cpp
+)
+target_link_libraries(vestro_commands PUBLIC vestro_engine)

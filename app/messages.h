@@ -1,0 +1,30 @@
+// The messages the commands show, UTF-8 as a person reads them on screen.
+// They never go into a file, so they have no Shift_JIS form.
+#pragma once
+
+namespace vestro {
+
+enum class CommandMessage {
+  kCreated,                 // success of generate and convert
+  kMystery,                 // the mystery button
+  kDenom1Field,             // first denominator field rejected
+  kDenom2Field,             // second denominator field rejected
+  kPrimeDenomField,         // prime field rejected
+  kCommonDenomField,        // common-denominator field rejected
+  kInputNameMissing,        // convert: input path empty
+  kOutputNameMissing,       // output path empty
+  kOutputNameInvalid,       // generate: output cannot be opened
+  kInputFileMissing,        // convert: input cannot be opened
+  kConvertOutputInvalid,    // convert: output cannot be opened for exclusive use
+  kWriteFailed,             // output could not be written or closed completely
+  kReadFailed,              // input could not be read to its end
+  kCount
+};
+
+// The NUL-terminated UTF-8 text of a message.
+[[nodiscard]] const char* MessageText(CommandMessage id);
+
+// Shows the message through AfxMessageBox and returns when it is closed.
+void ShowMessage(CommandMessage id);
+
+}  // namespace vestro

@@ -1,0 +1,73 @@
+#include "app/command_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/app/temp_folder.h"
+
+namespace vestro {
+namespace {
+
+TEST(CommandFiles, OutputIsExclusiveUntilClosed) {
+  TempFolder folder;
+  const std::string path = folder / "out.txt";
+  COutputFile first, second;
+  ASSERT_TRUE(first.Open(path, nullptr));
+  EXPECT_FALSE(second.Open(path, nullptr));
+  CInputFile reader;
+  EXPECT_FALSE(reader.Open(path));
+  ASSERT_TRUE(first.Close());
+  EXPECT_TRUE(second.Open(path, nullptr));
+}
+
+TEST(CommandFiles, InputIsSharedWithOtherReadersOnly) {
+  TempFolder folder;
+  const std::string path = folder / "in.txt";
+  WriteBytes(path, "abc");
+  CInputFile first, second;
+  ASSERT_TRUE(first.Open(path));
+  EXPECT_TRUE(second.Open(path));
+  COutputFile writer;
+  EXPECT_FALSE(writer.Open(path, nullptr));
+  EXPECT_EQ(ReadBytes(path), "abc");
+}
+
+// The check that keeps an output from emptying its own input, on its own:
+// it must hold even where the file system gives no locks.
+TEST(CommandFiles, SameFileIsRecognisedByDeviceAndInode) {
+  TempFolder folder;
+  const std::string path = folder / "in.txt";
+  WriteBytes(path, "abc");
+  WriteBytes(folder / "other.txt", "abc");
+  ASSERT_EQ(link(path.c_str(), (folder / "link.txt").c_str()), 0);
+  CInputFile input;
+  ASSERT_TRUE(input.Open(folder.path() + "/./in.txt"));
+  const struct {
+    std::string path;
+    bool same;
+  } cases[] = {{path, true}, {folder / "link.txt", true}, {folder / "other.txt", false}};
+  for (const auto& c : cases) {
+    struct stat st;
+    ASSERT_EQ(stat(c.path.c_str(), &st), 0);
+    EXPECT_EQ(input.IsSameFile(st.st_dev, st.st_ino), c.same) << c.path;
+  }
+  input.Close();
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_FALSE(input.IsSameFile(st.st_dev, st.st_ino));
+}
+
+TEST(CommandFiles, DevicesAreNeitherLockedNorComparedNorEmptied) {
+  CInputFile input;
+  ASSERT_TRUE(input.Open("/dev/null"));
+  COutputFile first, second;
+  EXPECT_TRUE(first.Open("/dev/null", &input));
+  EXPECT_TRUE(second.Open("/dev/null", &input));
+  COutputFile full;
+  ASSERT_TRUE(full.Open("/dev/full", &input));
+  EXPECT_FALSE(full.Write("x", 1));
+}
+
+}  // namespace
+}  // namespace vestro

@@ -1,0 +1,29 @@
+// A fresh folder per test, removed with everything in it afterwards, and
+// whole-file helpers for reading and writing fixtures in it.
+#pragma once
+
+#include <string>
+
+namespace vestro {
+
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+  // path() + "/" + name.
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// The file's bytes; "<missing>" when it cannot be opened.
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+bool Exists(const std::string& path);
+
+}  // namespace vestro
