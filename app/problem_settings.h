@@ -30,6 +30,8 @@ struct ProblemSettings {
   std::string m_strInputFile;               // 1040 読み込みファイル
   std::string m_strOutputFile;              // 1041 出力ファイル
   BOOL m_bShowAnswers = FALSE;              // 1042 解答も表示
+
+  friend bool operator==(const ProblemSettings&, const ProblemSettings&) = default;
 };
 
 }  // namespace vestro

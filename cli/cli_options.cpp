@@ -1,0 +1,243 @@
+#include "cli/cli_options.h"
+
+#include <cstring>
+#include <span>
+#include <string_view>
+
+namespace vestro {
+namespace {
+
+// One word of a LIST flag and the check box it sets.
+struct ListWord {
+  const char* word;
+  BOOL ProblemSettings::*member;
+};
+
+constexpr ListWord kOps[] = {{"add", &ProblemSettings::m_bAdd}, {"sub", &ProblemSettings::m_bSub}};
+constexpr ListWord kTypes[] = {
+    {"a", &ProblemSettings::m_bSameDenom},
+    {"b", &ProblemSettings::m_bMultipleDenom},
+    {"c", &ProblemSettings::m_bProductDenom},
+    {"d", &ProblemSettings::m_bSmallerDenom},
+};
+constexpr ListWord kReduce[] = {
+    {"needed", &ProblemSettings::m_bReduceNeeded},
+    {"not-needed", &ProblemSettings::m_bReduceNotNeeded},
+};
+
+enum CommandMask : unsigned { kForGenerate = 1, kForConvert = 2 };
+
+// A flag sets exactly one of: a text (FILE or TEXT), a check box (a switch),
+// or the check boxes of a word list (LIST).
+struct Flag {
+  const char* name;
+  unsigned commands;
+  const char* help;
+  std::string ProblemSettings::*text = nullptr;
+  const char* textKind = nullptr;
+  BOOL ProblemSettings::*check = nullptr;
+  std::span<const ListWord> words = {};
+};
+
+// In synopsis order.
+const Flag kFlags[] = {
+    {"-i", kForConvert, "compact problem file to read", &ProblemSettings::m_strInputFile, "FILE"},
+    {"-o", kForGenerate | kForConvert, "file to write: the problem file or the worksheet",
+     &ProblemSettings::m_strOutputFile, "FILE"},
+    {"--denom1-max", kForGenerate, "largest denominator of the first fraction",
+     &ProblemSettings::m_strDenom1Max, "TEXT"},
+    {"--denom2-max", kForGenerate, "largest denominator of the second fraction",
+     &ProblemSettings::m_strDenom2Max, "TEXT"},
+    {"--common-denom-max", kForGenerate, "largest common denominator",
+     &ProblemSettings::m_strCommonDenomMax, "TEXT"},
+    {"--prime-denom-max", kForGenerate, "largest prime allowed as a denominator",
+     &ProblemSettings::m_strPrimeDenomMax, "TEXT"},
+    {"--ops", kForGenerate, "operations: add, sub", nullptr, nullptr, nullptr, kOps},
+    {"--types", kForGenerate,
+     "kinds: a same denominator, b one a multiple of the other,\n"
+     "c common denominator = product, d common < product",
+     nullptr, nullptr, nullptr, kTypes},
+    {"--reduce", kForGenerate, "results: needed (to be reduced, whole numbers too),\nnot-needed",
+     nullptr, nullptr, nullptr, kReduce},
+    {"--compact", kForGenerate, "compact lines, the form convert reads",
+     nullptr, nullptr, &ProblemSettings::m_bCompact},
+    {"--answers", kForConvert, "draw the reduced answers too", nullptr, nullptr,
+     &ProblemSettings::m_bShowAnswers},
+};
+
+struct CommandWord {
+  const char* word;
+  CliCommand command;
+  unsigned mask;
+  const char* summary;
+};
+
+const CommandWord kCommands[] = {
+    {"generate", CliCommand::kGenerate, kForGenerate,
+     "writes every problem that fits the limits to a problem file"},
+    {"convert", CliCommand::kConvert, kForConvert,
+     "turns a compact problem file into a worksheet"},
+    {"mystery", CliCommand::kMystery, 0, "shows the mystery button's message"},
+};
+
+const char* ArgumentKind(const Flag& flag) {
+  if (flag.text) return flag.textKind;
+  return flag.check ? nullptr : "LIST";
+}
+
+CliRequest UsageError(std::string error) {
+  CliRequest request;
+  request.error = std::move(error);
+  return request;
+}
+
+// Sets the flag's check boxes to the words of a comma-separated list; the
+// empty list clears them all. An error text when a word is not the flag's.
+std::string ApplyList(const Flag& flag, std::string_view list, ProblemSettings& settings) {
+  for (const ListWord& w : flag.words) settings.*w.member = FALSE;
+  if (list.empty()) return {};
+  for (;;) {
+    const size_t comma = list.find(',');
+    const std::string_view word = list.substr(0, comma);
+    const ListWord* found = nullptr;
+    for (const ListWord& w : flag.words) {
+      if (word == w.word) found = &w;
+    }
+    if (!found) {
+      std::string expected;
+      for (const ListWord& w : flag.words) expected += std::string(expected.empty() ? "" : ", ") + w.word;
+      return "unknown word '" + std::string(word) + "' in " + flag.name + " (expected " + expected +
+             ")";
+    }
+    settings.*found->member = TRUE;
+    if (comma == std::string_view::npos) return {};
+    list.remove_prefix(comma + 1);
+  }
+}
+
+// The LIST words that are set in the given settings, comma-separated.
+std::string ListValue(const Flag& flag, const ProblemSettings& settings) {
+  std::string value;
+  for (const ListWord& w : flag.words) {
+    if (settings.*w.member) value += std::string(value.empty() ? "" : ",") + w.word;
+  }
+  return value;
+}
+
+// "vestro-cli generate [-o FILE] ..." wrapped below the command word.
+std::string Synopsis(const CommandWord& command, size_t wordWidth) {
+  std::string line = "  vestro-cli " + std::string(command.word);
+  line.append(wordWidth - std::strlen(command.word), ' ');
+  const size_t indent = line.size() + 1;
+  std::string text;
+  for (const Flag& flag : kFlags) {
+    if (!(flag.commands & command.mask)) continue;
+    std::string item = std::string("[") + flag.name;
+    if (const char* kind = ArgumentKind(flag)) item += std::string(" ") + kind;
+    item += "]";
+    if (line.size() + 1 + item.size() > 96) {
+      text += line + "\n";
+      line.assign(indent - 1, ' ');
+    }
+    line += " " + item;
+  }
+  while (line.back() == ' ') line.pop_back();
+  return text + line + "\n";
+}
+
+}  // namespace
+
+CliRequest ParseCommandLine(int argc, const char* const argv[]) {
+  if (argc < 2) return UsageError("no command given");
+  const std::string_view word = argv[1];
+  if (word == "--help" || word == "-h") return CliRequest{CliCommand::kHelp, {}, {}};
+  const CommandWord* command = nullptr;
+  for (const CommandWord& c : kCommands) {
+    if (word == c.word) command = &c;
+  }
+  if (!command) return UsageError("unknown command '" + std::string(word) + "'");
+
+  CliRequest request;
+  request.command = command->command;
+  for (int k = 2; k < argc; ++k) {
+    const std::string_view arg = argv[k];
+    if (arg == "--help" || arg == "-h") return CliRequest{CliCommand::kHelp, {}, {}};
+    const size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+    const std::string_view name = arg.substr(0, equals);
+    const Flag* flag = nullptr;
+    for (const Flag& f : kFlags) {
+      if (name == f.name && (f.commands & command->mask)) flag = &f;
+    }
+    if (!flag) {
+      return UsageError((arg.starts_with("-") ? "unknown flag '" : "unexpected argument '") +
+                        std::string(name) + "' for " + command->word);
+    }
+    if (flag->check) {
+      if (equals != std::string_view::npos) {
+        return UsageError("'" + std::string(name) + "' takes no value");
+      }
+      request.settings.*flag->check = TRUE;
+      continue;
+    }
+    std::string_view value;
+    if (equals != std::string_view::npos) {
+      value = arg.substr(equals + 1);
+    } else if (k + 1 < argc) {
+      value = argv[++k];
+    } else {
+      return UsageError("'" + std::string(name) + "' needs a value");
+    }
+    if (flag->text) {
+      request.settings.*flag->text = std::string(value);
+    } else if (std::string error = ApplyList(*flag, value, request.settings); !error.empty()) {
+      return UsageError(std::move(error));
+    }
+  }
+  return request;
+}
+
+std::string UsageText() {
+  std::string text = "Usage:\n";
+  for (const CommandWord& c : kCommands) text += Synopsis(c, 8);
+  text += "  vestro-cli --help\n";
+  return text;
+}
+
+std::string HelpText() {
+  const ProblemSettings defaults;
+  std::string text = UsageText() + "\n";
+  for (const CommandWord& c : kCommands) {
+    text += "  " + std::string(c.word) + std::string(10 - std::strlen(c.word), ' ') + c.summary + "\n";
+  }
+  text += "\nFlags:\n";
+  for (const Flag& flag : kFlags) {
+    std::string left = std::string("  ") + flag.name;
+    if (const char* kind = ArgumentKind(flag)) left += std::string(" ") + kind;
+    left.resize(27, ' ');
+    std::string help = flag.help;
+    if (flag.text && !(defaults.*flag.text).empty()) {
+      help += " (default " + defaults.*flag.text + ")";
+    } else if (!flag.words.empty()) {
+      help += " (default " + ListValue(flag, defaults) + ")";
+    } else if (flag.check) {
+      help += defaults.*flag.check ? " (default on)" : " (default off)";
+    }
+    for (size_t nl; (nl = help.find('\n')) != std::string::npos;) {
+      text += left + help.substr(0, nl) + "\n";
+      left.assign(27, ' ');
+      help.erase(0, nl + 1);
+    }
+    text += left + help + "\n";
+  }
+  text +=
+      "\n"
+      "TEXT is checked as the form checks it: empty (0) or one to four digits 0-9.\n"
+      "LIST is comma-separated; '' means none. A missing -o or -i is reported by the command.\n"
+      "The command's one message is printed as a line of UTF-8: on standard output after\n"
+      "success or mystery, on standard error otherwise.\n"
+      "\n"
+      "Exit status: 0 success or mystery, 1 the command reported a failure, 2 usage error.\n";
+  return text;
+}
+
+}  // namespace vestro

@@ -1,0 +1,38 @@
+// vestro-cli's command line: which command to run, on which settings.
+#pragma once
+
+#include <string>
+
+#include "app/problem_settings.h"
+
+namespace vestro {
+
+enum class CliCommand { kGenerate, kConvert, kMystery, kHelp, kUsageError };
+
+// Exit statuses of vestro-cli.
+inline constexpr int kExitSuccess = 0;  // success, or the mystery message
+inline constexpr int kExitFailed = 1;   // the command reported a failure
+inline constexpr int kExitUsage = 2;    // the command line was not understood
+
+struct CliRequest {
+  CliCommand command = CliCommand::kUsageError;
+  // The form's defaults, changed by the flags given.
+  ProblemSettings settings;
+  // For kUsageError: one line naming the word or flag that was not understood.
+  std::string error;
+};
+
+// Reads argv[1 ..]: the command word, then its flags in any order (a later
+// flag overrides an earlier one). A value flag takes the next argument as
+// its value whatever it looks like, or the part after "=" in --flag=VALUE;
+// texts are kept unchanged for the command's own checks. "--help" or "-h"
+// anywhere asks for the help text.
+[[nodiscard]] CliRequest ParseCommandLine(int argc, const char* const argv[]);
+
+// The synopsis, for a usage error.
+[[nodiscard]] std::string UsageText();
+
+// The synopsis, every flag with its default, and the exit statuses.
+[[nodiscard]] std::string HelpText();
+
+}  // namespace vestro

@@ -1,0 +1,9 @@
+// vestro-cli's AfxMessageBox prints the text as one line on the terminal.
+#pragma once
+
+namespace vestro {
+
+// True when the last message shown was neither success nor the mystery.
+[[nodiscard]] bool TerminalShowedFailure();
+
+}  // namespace vestro
