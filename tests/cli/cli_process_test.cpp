@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_files.h"
 #include "cli/cli_options.h"
 #include "tests/app/temp_folder.h"
 
@@ -139,6 +140,25 @@ TEST_F(CliProcess, WriteErrorOnAFullDeviceIsNotReportedAsSuccess) {
     EXPECT_EQ(outcome.out.find("問題を作成しました。"), std::string::npos);
     EXPECT_EQ(outcome.err, kWriteFailed);
   }
+}
+
+TEST_F(CliProcess, OutputHeldByAnotherProcessIsRefused) {
+  const std::string input = CompactFile();
+  const std::string output = folder / "worksheet.txt";
+  COutputFile held;  // what a convert still writing this worksheet holds
+  ASSERT_TRUE(held.Open(output, nullptr));
+  ASSERT_TRUE(held.Write("partial", 7));
+  const char kOutputInvalid[] =
+      "出力ファイル名が不正です。または、フォルダが存在しません（作成してください）。\n";
+  Outcome outcome = Cli({"convert", "-i", input, "-o", output});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, kOutputInvalid);
+  outcome = Cli({"generate", "-o", output});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, "出力ファイル名が不正です。\n");
+  EXPECT_EQ(ReadBytes(output), "partial");
+  ASSERT_TRUE(held.Close());
+  EXPECT_EQ(Cli({"convert", "-i", input, "-o", output}).status, 0);
 }
 
 TEST_F(CliProcess, UsageErrorsExit2WithTheUsageText) {
