@@ -76,8 +76,8 @@ void RunGenerate(const ProblemSettings& settings) {
   bool written;
   {
     TextWriter writer(output);
-    generated = GenerateProblems(writer, denom1Max, denom2Max, options, primeLimit,
-                                 commonDenomMax, settings.m_bCompact);
+    generated = GenerateProblems(writer, denom1Max, denom2Max, options, primeLimit, commonDenomMax,
+                                 settings.m_bCompact);
     written = writer.Flush();
   }
   written = output.Close() && written;

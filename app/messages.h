@@ -5,19 +5,19 @@
 namespace vestro {
 
 enum class CommandMessage {
-  kCreated,                 // success of generate and convert
-  kMystery,                 // the mystery button
-  kDenom1Field,             // first denominator field rejected
-  kDenom2Field,             // second denominator field rejected
-  kPrimeDenomField,         // prime field rejected
-  kCommonDenomField,        // common-denominator field rejected
-  kInputNameMissing,        // convert: input path empty
-  kOutputNameMissing,       // output path empty
-  kOutputNameInvalid,       // generate: output cannot be opened
-  kInputFileMissing,        // convert: input cannot be opened
-  kConvertOutputInvalid,    // convert: output cannot be opened for exclusive use
-  kWriteFailed,             // output could not be written or closed completely
-  kReadFailed,              // input could not be read to its end
+  kCreated,               // success of generate and convert
+  kMystery,               // the mystery button
+  kDenom1Field,           // first denominator field rejected
+  kDenom2Field,           // second denominator field rejected
+  kPrimeDenomField,       // prime field rejected
+  kCommonDenomField,      // common-denominator field rejected
+  kInputNameMissing,      // convert: input path empty
+  kOutputNameMissing,     // output path empty
+  kOutputNameInvalid,     // generate: output cannot be opened
+  kInputFileMissing,      // convert: input cannot be opened
+  kConvertOutputInvalid,  // convert: output cannot be opened for exclusive use
+  kWriteFailed,           // output could not be written or closed completely
+  kReadFailed,            // input could not be read to its end
   kCount
 };
 

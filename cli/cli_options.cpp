@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace vestro {
 namespace {
@@ -41,28 +43,54 @@ struct Flag {
 
 // In synopsis order.
 const Flag kFlags[] = {
-    {"-i", kForConvert, "compact problem file to read", &ProblemSettings::m_strInputFile, "FILE"},
-    {"-o", kForGenerate | kForConvert, "file to write: the problem file or the worksheet",
-     &ProblemSettings::m_strOutputFile, "FILE"},
-    {"--denom1-max", kForGenerate, "largest denominator of the first fraction",
-     &ProblemSettings::m_strDenom1Max, "TEXT"},
-    {"--denom2-max", kForGenerate, "largest denominator of the second fraction",
-     &ProblemSettings::m_strDenom2Max, "TEXT"},
-    {"--common-denom-max", kForGenerate, "largest common denominator",
-     &ProblemSettings::m_strCommonDenomMax, "TEXT"},
-    {"--prime-denom-max", kForGenerate, "largest prime allowed as a denominator",
-     &ProblemSettings::m_strPrimeDenomMax, "TEXT"},
-    {"--ops", kForGenerate, "operations: add, sub", nullptr, nullptr, nullptr, kOps},
-    {"--types", kForGenerate,
-     "kinds: a same denominator, b one a multiple of the other,\n"
-     "c common denominator = product, d common < product",
-     nullptr, nullptr, nullptr, kTypes},
-    {"--reduce", kForGenerate, "results: needed (to be reduced, whole numbers too),\nnot-needed",
-     nullptr, nullptr, nullptr, kReduce},
-    {"--compact", kForGenerate, "compact lines, the form convert reads",
-     nullptr, nullptr, &ProblemSettings::m_bCompact},
-    {"--answers", kForConvert, "draw the reduced answers too", nullptr, nullptr,
-     &ProblemSettings::m_bShowAnswers},
+    {.name = "-i",
+     .commands = kForConvert,
+     .help = "compact problem file to read",
+     .text = &ProblemSettings::m_strInputFile,
+     .textKind = "FILE"},
+    {.name = "-o",
+     .commands = kForGenerate | kForConvert,
+     .help = "file to write: the problem file or the worksheet",
+     .text = &ProblemSettings::m_strOutputFile,
+     .textKind = "FILE"},
+    {.name = "--denom1-max",
+     .commands = kForGenerate,
+     .help = "largest denominator of the first fraction",
+     .text = &ProblemSettings::m_strDenom1Max,
+     .textKind = "TEXT"},
+    {.name = "--denom2-max",
+     .commands = kForGenerate,
+     .help = "largest denominator of the second fraction",
+     .text = &ProblemSettings::m_strDenom2Max,
+     .textKind = "TEXT"},
+    {.name = "--common-denom-max",
+     .commands = kForGenerate,
+     .help = "largest common denominator",
+     .text = &ProblemSettings::m_strCommonDenomMax,
+     .textKind = "TEXT"},
+    {.name = "--prime-denom-max",
+     .commands = kForGenerate,
+     .help = "largest prime allowed as a denominator",
+     .text = &ProblemSettings::m_strPrimeDenomMax,
+     .textKind = "TEXT"},
+    {.name = "--ops", .commands = kForGenerate, .help = "operations: add, sub", .words = kOps},
+    {.name = "--types",
+     .commands = kForGenerate,
+     .help = "kinds: a same denominator, b one a multiple of the other,\n"
+             "c common denominator = product, d common < product",
+     .words = kTypes},
+    {.name = "--reduce",
+     .commands = kForGenerate,
+     .help = "results: needed (to be reduced, whole numbers too),\nnot-needed",
+     .words = kReduce},
+    {.name = "--compact",
+     .commands = kForGenerate,
+     .help = "compact lines, the form convert reads",
+     .check = &ProblemSettings::m_bCompact},
+    {.name = "--answers",
+     .commands = kForConvert,
+     .help = "draw the reduced answers too",
+     .check = &ProblemSettings::m_bShowAnswers},
 };
 
 struct CommandWord {
@@ -75,8 +103,7 @@ struct CommandWord {
 const CommandWord kCommands[] = {
     {"generate", CliCommand::kGenerate, kForGenerate,
      "writes every problem that fits the limits to a problem file"},
-    {"convert", CliCommand::kConvert, kForConvert,
-     "turns a compact problem file into a worksheet"},
+    {"convert", CliCommand::kConvert, kForConvert, "turns a compact problem file into a worksheet"},
     {"mystery", CliCommand::kMystery, 0, "shows the mystery button's message"},
 };
 
@@ -105,7 +132,9 @@ std::string ApplyList(const Flag& flag, std::string_view list, ProblemSettings& 
     }
     if (!found) {
       std::string expected;
-      for (const ListWord& w : flag.words) expected += std::string(expected.empty() ? "" : ", ") + w.word;
+      for (const ListWord& w : flag.words) {
+        expected += std::string(expected.empty() ? "" : ", ") + w.word;
+      }
       return "unknown word '" + std::string(word) + "' in " + flag.name + " (expected " + expected +
              ")";
     }
@@ -207,7 +236,8 @@ std::string HelpText() {
   const ProblemSettings defaults;
   std::string text = UsageText() + "\n";
   for (const CommandWord& c : kCommands) {
-    text += "  " + std::string(c.word) + std::string(10 - std::strlen(c.word), ' ') + c.summary + "\n";
+    text +=
+        "  " + std::string(c.word) + std::string(10 - std::strlen(c.word), ' ') + c.summary + "\n";
   }
   text += "\nFlags:\n";
   for (const Flag& flag : kFlags) {

@@ -30,8 +30,8 @@ std::string Generated(int denom1Max, int denom2Max, GenOptions options, int prim
   StringSink sink;
   {
     TextWriter writer(sink);
-    EXPECT_EQ(GenerateProblems(writer, denom1Max, denom2Max, options, primeLimit,
-                               commonDenomMax, compact),
+    EXPECT_EQ(GenerateProblems(writer, denom1Max, denom2Max, options, primeLimit, commonDenomMax,
+                               compact),
               1);
   }
   return sink.bytes;
@@ -95,7 +95,8 @@ TEST_F(GenerateCommand, EachCheckBoxSetsItsOptionBit) {
     cleared.*c.member = FALSE;
     RunGenerate(cleared);
     EXPECT_EQ(TakeShownMessages(), Messages{kCreated});
-    EXPECT_EQ(ReadBytes(output), Generated(8, 8, static_cast<GenOptions>(0xFF & ~c.bit), 10, 81, 1));
+    EXPECT_EQ(ReadBytes(output),
+              Generated(8, 8, static_cast<GenOptions>(0xFF & ~c.bit), 10, 81, 1));
   }
 }
 
@@ -202,8 +203,8 @@ TEST_F(GenerateCommand, RefusedLimitEmptiesTheFileAndShowsTheRangeMessage) {
     const char* common;
     const char* message;
   } cases[] = {
-      {"1", "81", kPrimeRange}, {"0", "81", kPrimeRange},    {"", "81", kPrimeRange},
-      {"1", "0", kPrimeRange},  {"10", "1", kCommonRange},   {"10", "", kCommonRange},
+      {"1", "81", kPrimeRange}, {"0", "81", kPrimeRange},  {"", "81", kPrimeRange},
+      {"1", "0", kPrimeRange},  {"10", "1", kCommonRange}, {"10", "", kCommonRange},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.prime) + "/" + c.common);

@@ -21,14 +21,16 @@ TEST(NumberField, AcceptsUpToFourAsciiDigitsAndTheEmptyText) {
 
 TEST(NumberField, RejectsEveryOtherText) {
   const char* const cases[] = {
-      "12345",   // five digits
-      "00000",   // five characters, even as zeros
-      "1.5",     "-3", "+3", "1e3", "0x1F",
-      "２０",    // full-width digits
-      "20 ",     // trailing space
-      " 20",     "2 0", "\t5", "abc",
+      "12345",  // five digits
+      "00000",  // five characters, even as zeros
+      "1.5", "-3", "+3", "1e3", "0x1F", "abc",
+      "２０",  // full-width digits
+      "20 ",   // trailing space
+      " 20", "2 0", "\t5",
   };
-  for (const char* text : cases) EXPECT_FALSE(ParseNumberField(text).accepted) << '"' << text << '"';
+  for (const char* text : cases) {
+    EXPECT_FALSE(ParseNumberField(text).accepted) << '"' << text << '"';
+  }
 }
 
 TEST(NumberField, RejectsAnEmbeddedNulByte) {

@@ -57,8 +57,10 @@ TEST(CliOptions, EachFlagSetsItsSettings) {
        [](ProblemSettings& s) { s.m_bSameDenom = s.m_bProductDenom = FALSE; }},
       {{"generate", "--types=c"},
        [](ProblemSettings& s) { s.m_bSameDenom = s.m_bMultipleDenom = s.m_bSmallerDenom = FALSE; }},
-      {{"generate", "--reduce", "not-needed"}, [](ProblemSettings& s) { s.m_bReduceNeeded = FALSE; }},
-      {{"generate", "--reduce", "needed"}, [](ProblemSettings& s) { s.m_bReduceNotNeeded = FALSE; }},
+      {{"generate", "--reduce", "not-needed"},
+       [](ProblemSettings& s) { s.m_bReduceNeeded = FALSE; }},
+      {{"generate", "--reduce", "needed"},
+       [](ProblemSettings& s) { s.m_bReduceNotNeeded = FALSE; }},
       {{"generate", "--compact"}, [](ProblemSettings& s) { s.m_bCompact = TRUE; }},
       {{"convert", "--answers", "-i", "in.csv", "-o", "out.txt"},
        [](ProblemSettings& s) {
@@ -112,7 +114,11 @@ TEST(CliOptions, UsageErrorsNameTheWordOrFlag) {
 
 TEST(CliOptions, HelpIsAskedForAnywhere) {
   const std::vector<const char*> cases[] = {
-      {"--help"}, {"-h"}, {"generate", "--help"}, {"convert", "-o", "x", "-h"}, {"mystery", "--help"},
+      {"--help"},
+      {"-h"},
+      {"generate", "--help"},
+      {"convert", "-o", "x", "-h"},
+      {"mystery", "--help"},
   };
   for (const auto& args : cases) EXPECT_EQ(Parse(args).command, CliCommand::kHelp) << args.size();
   // A value flag takes the next argument whatever it looks like.
@@ -123,12 +129,13 @@ TEST(CliOptions, HelpIsAskedForAnywhere) {
 
 TEST(CliOptions, HelpShowsTheFormsDefaults) {
   const std::string help = HelpText();
-  for (const char* shown : {"--denom1-max TEXT        largest denominator of the first fraction (default 20)",
-                            "--denom2-max TEXT        largest denominator of the second fraction (default 20)",
-                            "--common-denom-max TEXT  largest common denominator (default 81)",
-                            "--prime-denom-max TEXT   largest prime allowed as a denominator (default 10)",
-                            "(default add,sub)", "(default a,b,c,d)", "(default needed,not-needed)",
-                            "Exit status: 0 success or mystery, 1 the command reported a failure, 2 usage error."}) {
+  for (const char* shown :
+       {"--denom1-max TEXT        largest denominator of the first fraction (default 20)",
+        "--denom2-max TEXT        largest denominator of the second fraction (default 20)",
+        "--common-denom-max TEXT  largest common denominator (default 81)",
+        "--prime-denom-max TEXT   largest prime allowed as a denominator (default 10)",
+        "(default add,sub)", "(default a,b,c,d)", "(default needed,not-needed)",
+        "Exit status: 0 success or mystery, 1 the command reported a failure, 2 usage error."}) {
     EXPECT_NE(help.find(shown), std::string::npos) << shown;
   }
   EXPECT_EQ(help.rfind(UsageText(), 0), 0u);

@@ -200,10 +200,10 @@ TEST_F(CliProcess, ReadmeShowsTheHelpText) {
 
 TEST_F(CliProcess, DemoJobWritesTheProblemFileAndWorksheet) {
   const std::string out = folder / "demo";
-  const Outcome outcome = RunProgram(folder, "/bin/bash",
-                                     {std::string(VESTRO_SOURCE_DIR) + "/scripts/demo-job.sh",
-                                      VESTRO_BUILD_DIR},
-                                     {"VESTRO_OUT=" + out});
+  const Outcome outcome =
+      RunProgram(folder, "/bin/bash",
+                 {std::string(VESTRO_SOURCE_DIR) + "/scripts/demo-job.sh", VESTRO_BUILD_DIR},
+                 {"VESTRO_OUT=" + out});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.err, "");
   EXPECT_NE(outcome.out.find(out + "/problems.csv"), std::string::npos);
