@@ -177,8 +177,10 @@ int ConvertProblemLine(TextWriter& out, int showAnswers, const char* line) {
   Recomputed r;
   if (!Recompute(f, &r)) return 0;
   if (r.type != f.type || r.cls != f.cls) return 0;
+  // The answer is checked even when it is not drawn, so that a worksheet and
+  // its answer sheet made from one file show the same problems.
   int rn = 0, rd = 0;
-  if (showAnswers && !ReducedAnswer(r.result, r.common, &rn, &rd)) return 0;
+  if (!ReducedAnswer(r.result, r.common, &rn, &rd)) return 0;
   Draw(out, f, showAnswers != 0, rn, rd);
   return 1;
 }

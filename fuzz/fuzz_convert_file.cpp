@@ -1,0 +1,54 @@
+// The converter on whole files: bytes through the text reader, pieces,
+// parser and drawing, with and without answers.
+//
+// The first input byte picks how the bytes reach the reader (the size of
+// each read from the source and the reader's buffer size); the output must
+// not depend on that. Both conversions must draw the same problems: every
+// drawing is eight lines, so the line ends must agree and be a multiple of 8.
+#include <string>
+
+#include "engine/converter.h"
+#include "engine/memory_stream.h"
+#include "engine/text_stream.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+using vestro::fuzz::Check;
+
+std::string ConvertAll(std::string_view input, size_t chunk, size_t reader_capacity,
+                       size_t writer_capacity, int showAnswers) {
+  vestro::StringSource source(input, chunk);
+  vestro::TextReader in(source, reader_capacity);
+  vestro::StringSink sink;
+  {
+    vestro::TextWriter out(sink, writer_capacity);
+    vestro::ConvertProblemFile(in, out, showAnswers);
+    Check(out.Flush(), "writing to memory failed", input);
+  }
+  Check(!in.Failed(), "reading from memory failed", input);
+  return std::move(sink.bytes);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  vestro::fuzz::ByteReader bytes(data, size);
+  const uint8_t shape = bytes.Byte();
+  const std::string_view input = bytes.Rest();
+  const size_t chunk = 1 + (shape & 0x0F);
+  const size_t reader_capacity = 2 + (shape >> 4) * 9;
+
+  const std::string plain = ConvertAll(input, 1 << 16, vestro::TextReader::kDefaultCapacity,
+                                       vestro::TextWriter::kDefaultCapacity, 0);
+  const std::string answered = ConvertAll(input, 1 << 16, vestro::TextReader::kDefaultCapacity,
+                                          vestro::TextWriter::kDefaultCapacity, 1);
+  const size_t lines = vestro::fuzz::CountLineEnds(plain);
+  Check(lines % 8 == 0, "output is not whole drawings", input);
+  Check(vestro::fuzz::CountLineEnds(answered) == lines, "answers changed which lines were drawn",
+        input);
+
+  const std::string reshaped = ConvertAll(input, chunk, reader_capacity, 64, 0);
+  Check(reshaped == plain, "output depends on how the input was buffered", input);
+  return 0;
+}
