@@ -3,12 +3,9 @@
 
 #include <string>
 
-namespace vestro {
+#include "platform/afx_types.h"  // BOOL, TRUE, FALSE
 
-// Check values are BOOLs as the dialog platform keeps them: non-zero = set.
-using BOOL = int;
-inline constexpr BOOL TRUE = 1;
-inline constexpr BOOL FALSE = 0;
+namespace vestro {
 
 // Text values are bytes in the system's encoding (UTF-8 on Linux), passed
 // unchanged to the file system as paths. The numeric fields stay text and

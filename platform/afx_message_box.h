@@ -6,11 +6,36 @@
 // the text to the terminal; tests supply one that records the text.
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "platform/afx_types.h"
+
 namespace vestro {
 
 // text is UTF-8. Returns IDOK (1).
 int AfxMessageBox(const char* text);
 
-inline constexpr int IDOK = 1;
+// --- The dialog platform's message box (vestro_platform) ---------------------
+
+class CWnd;
+
+inline constexpr UINT MB_OK = 0x00000000;
+inline constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
+
+// Everything a message box shows: what a presenter receives.
+struct CMessageBoxRequest {
+  std::string text;     // UTF-8
+  std::string caption;  // the executable's file name, no folder, no extension
+  UINT type = 0;        // MB_OK | MB_ICONEXCLAMATION
+  CWnd* owner = nullptr;  // the main form while it is open, else none
+};
+
+// Shows a request and returns the button pressed (IDOK).
+using CMessageBoxPresenter = std::function<int(const CMessageBoxRequest&)>;
+
+// Replaces the presenter (an empty one restores the window) and returns the
+// one that was in place, so a test can put it back.
+CMessageBoxPresenter AfxSetMessageBoxPresenter(CMessageBoxPresenter presenter);
 
 }  // namespace vestro

@@ -1,0 +1,37 @@
+// The main form: the settings, three command buttons, the About entry.
+#pragma once
+
+#include "app/problem_settings.h"
+#include "platform/afxwin.h"
+
+namespace vestro {
+
+class CVestroDlg : public CDialogEx {
+ public:
+  explicit CVestroDlg(CWnd* pParent = nullptr);
+
+  // The values of the form's controls, as last read by UpdateData(TRUE).
+  ProblemSettings m_settings;
+
+ protected:
+  // The edits, check boxes and paths <-> m_settings.
+  void DoDataExchange(CDataExchange* pDX) override;
+  // Fills the controls, adds the About entry, sets the icons.
+  BOOL OnInitDialog() override;
+
+  // The About entry opens the About box; other commands as usual.
+  void OnSysCommand(UINT nID, LPARAM lParam);
+  // Minimized: the icon centred on the erased background.
+  void OnPaint();
+  HCURSOR OnQueryDragIcon();
+  void OnDestroy();
+  void OnBnClickedMystery();
+  void OnBnClickedGenerate();
+  void OnBnClickedConvert();
+
+  HICON m_hIcon;
+
+  DECLARE_MESSAGE_MAP()
+};
+
+}  // namespace vestro

@@ -1,0 +1,37 @@
+# Included from app/CMakeLists.txt when VESTRO_BUILD_GUI is on: the dialog
+# program `vestro` on the platform layer (platform/), its resources, and the
+# install rules for the binary, the desktop entry and the icons.
+include(GNUInstallDirs)
+
+set(VESTRO_RES ${CMAKE_CURRENT_LIST_DIR}/res)
+set(VESTRO_ICON_CPP ${CMAKE_CURRENT_BINARY_DIR}/vestro_icon.cpp)
+add_custom_command(
+  OUTPUT ${VESTRO_ICON_CPP}
+  COMMAND ${CMAKE_COMMAND} -DINPUT=${VESTRO_RES}/vestro.ico -DOUTPUT=${VESTRO_ICON_CPP}
+          -DSYMBOL=kVestroIcon -P ${VESTRO_RES}/embed_file.cmake
+  DEPENDS ${VESTRO_RES}/vestro.ico ${VESTRO_RES}/embed_file.cmake
+  COMMENT "Embedding icon 128"
+  VERBATIM)
+
+# The dialog classes and resources as objects, so the program and the GUI
+# tests each get the one application object.
+add_library(vestro_dialog OBJECT
+  ${CMAKE_CURRENT_LIST_DIR}/CVestroApp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CVestroDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CAboutDlg.cpp
+  ${VESTRO_RES}/vestro_rc.cpp
+  ${VESTRO_ICON_CPP}
+)
+target_include_directories(vestro_dialog PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(vestro_dialog PUBLIC vestro_commands vestro_platform)
+
+add_executable(vestro)
+target_link_libraries(vestro PRIVATE vestro_dialog vestro_platform_main)
+
+install(TARGETS vestro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${VESTRO_RES}/vestro.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size 16 24 32 48 64 128 256)
+  install(FILES ${VESTRO_RES}/icons/vestro-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME vestro.png)
+endforeach()

@@ -1,0 +1,366 @@
+// CDialogEx: a template turned into a Qt dialog, and its modal run.
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <cassert>
+#include <limits>
+
+#include "platform/afx_dialog.h"
+#include "platform/afx_winapp.h"
+#include "platform/dialog_units.h"
+#include "platform/window_bridge.h"
+
+namespace vestro {
+
+namespace {
+
+// The dialog's window. Keys, the close box, the context menu and painting
+// are turned into the messages a dialog gets; the handling itself stays in
+// the message maps.
+class CDialogWindow final : public QDialog {
+ public:
+  CDialogWindow(CDialogEx* dialog, CWndImpl* impl, QWidget* parent)
+      : QDialog(parent), m_dialog(dialog), m_impl(impl) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain) {
+      PressDefault();
+    } else if (key == Qt::Key_Escape && plain) {
+      m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+    } else if (key == Qt::Key_F1 && plain) {
+      m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0));
+    } else if ((key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) ||
+               (key == Qt::Key_Space && event->modifiers() == Qt::AltModifier)) {
+      // Shift+F10 and Alt+Space open the window menu wherever the focus is.
+      QWidget* focus = focusWidget() ? focusWidget() : this;
+      AfxTrackWindowMenu(m_dialog, focus->mapToGlobal(QPoint(focus->width() / 2, focus->height() / 2)));
+    } else {
+      QWidget::keyPressEvent(event);  // not QDialog's: it has its own idea of Enter
+      return;
+    }
+    event->accept();
+  }
+
+  // Right click and the Menu key on the form or on a control that has no
+  // menu of its own (edits keep theirs).
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    AfxTrackWindowMenu(m_dialog, event->globalPos());
+    event->accept();
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();  // the dialog ends itself, through OnCancel
+    m_dialog->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    m_impl->inPaint = true;
+    m_dialog->SendMessage(WM_PAINT);
+    m_impl->inPaint = false;
+  }
+
+ private:
+  // Enter: a focused push button presses itself; otherwise the default push
+  // button, and with none, the command IDOK.
+  void PressDefault() {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      button->click();
+      return;
+    }
+    for (CWnd* child : m_impl->children) {
+      auto* button = qobject_cast<QPushButton*>(child->m_hWnd->widget);
+      if (button && button->isDefault() && button->isVisible() && button->isEnabled()) {
+        button->click();
+        return;
+      }
+    }
+    m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+  }
+
+  CDialogEx* m_dialog;
+  CWndImpl* m_impl;
+};
+
+// The room a control gives its text, in pixels.
+int TextRoom(QWidget* widget) {
+  if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+  }
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+    return widget->width() - margin - 2 * frame;
+  }
+  return widget->contentsRect().width();
+}
+
+// A text a little wider than its control is drawn with its letters moved
+// closer, so it shows whole instead of losing its last characters.
+void FitText(QWidget* widget, const QString& text) {
+  if (text.isEmpty()) return;
+  const QFontMetricsF metrics(widget->font());
+  const qreal excess = metrics.horizontalAdvance(text) - TextRoom(widget);
+  if (excess <= 0) return;
+  QFont font = widget->font();
+  font.setLetterSpacing(QFont::AbsoluteSpacing, -(excess + 0.5) / text.size());
+  widget->setFont(font);
+}
+
+QWidget* CreateControl(const CDialogItemTemplate& item, QWidget* parent, std::string* className) {
+  const QString text = QString::fromUtf8(item.text ? item.text : "");
+  const DWORD kind = item.style & BS_TYPEMASK;
+  QWidget* widget = nullptr;
+  switch (item.controlClass) {
+    case CControlClass::kButton:
+      *className = "Button";
+      if (kind == BS_AUTOCHECKBOX) {
+        widget = new QCheckBox(text, parent);
+      } else {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);  // Enter on a focused button is handled by the dialog
+        button->setDefault(kind == BS_DEFPUSHBUTTON);
+        widget = button;
+      }
+      break;
+    case CControlClass::kEdit: {
+      *className = "Edit";
+      auto* edit = new QLineEdit(parent);
+      edit->setFrame((item.style & WS_BORDER) != 0);
+      edit->setMaxLength(std::numeric_limits<int>::max());
+      widget = edit;
+      break;
+    }
+    case CControlClass::kStatic: {
+      *className = "Static";
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      if (kind == SS_ICON) {
+        label->setPixmap(AfxQIcon(AfxLoadIcon(item.nIconId)).pixmap(GetSystemMetrics(SM_CXICON)));
+      } else {
+        label->setText(text);
+      }
+      widget = label;
+      break;
+    }
+  }
+  if (item.controlClass != CControlClass::kStatic)
+    widget->setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  return widget;
+}
+
+}  // namespace
+
+struct CDialogEx::CDialogState {
+  const CDialogTemplate* tmpl = nullptr;
+  CWndImpl impl;
+  std::vector<std::unique_ptr<CWndImpl>> controlImpls;
+  std::vector<std::unique_ptr<CWnd>> controls;
+  CDialogWindow* window = nullptr;
+  CDialogBaseUnits base{0, 0};
+  std::string fontFamily;
+  int result = -1;
+  bool ended = false;
+
+  // Builds the window and its controls from the template; the dialog's
+  // m_hWnd points at impl from here on.
+  void Create(CDialogEx* dialog, QWidget* parent) {
+    impl.wnd = dialog;
+    impl.className = "#32770";
+    impl.templateStyle = tmpl->style;
+    window = new CDialogWindow(dialog, &impl, parent);
+    impl.widget = window;
+    AfxBindWidget(&impl);
+
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (tmpl->style & WS_CAPTION) flags |= Qt::WindowTitleHint;
+    if (tmpl->style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    window->setWindowFlags(flags);
+    window->setWindowTitle(QString::fromUtf8(tmpl->caption));
+    window->setFont(AfxDialogFont(tmpl->fontFace, tmpl->fontPointSize));
+
+    const QFontMetrics metrics(window->font());
+    base.cx = AverageCharWidth(
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
+    base.cy = metrics.height();
+    fontFamily = QFontInfo(window->font()).family().toStdString();
+    const CRect client = DialogItemRect(0, 0, tmpl->cx, tmpl->cy, base);
+    window->setFixedSize(client.Width(), client.Height());
+
+    QWidget* previous = nullptr;
+    for (size_t i = 0; i < tmpl->itemCount; ++i) {
+      const CDialogItemTemplate& item = tmpl->items[i];
+      auto control = std::make_unique<CWnd>();
+      auto controlImpl = std::make_unique<CWndImpl>();
+      controlImpl->wnd = control.get();
+      controlImpl->parent = dialog;
+      controlImpl->id = item.id;
+      controlImpl->templateStyle = item.style;
+      controlImpl->widget = CreateControl(item, window, &controlImpl->className);
+      const CRect r = DialogItemRect(item.x, item.y, item.cx, item.cy, base);
+      if ((item.style & BS_TYPEMASK) == SS_ICON && item.controlClass == CControlClass::kStatic) {
+        // An icon static takes the icon's own size, whatever the template says.
+        controlImpl->widget->setGeometry(r.left, r.top, GetSystemMetrics(SM_CXICON),
+                                         GetSystemMetrics(SM_CYICON));
+      } else {
+        controlImpl->widget->setGeometry(r.left, r.top, r.Width(), r.Height());
+      }
+      AfxBindWidget(controlImpl.get());
+      if (auto* button = qobject_cast<QAbstractButton*>(controlImpl->widget)) {
+        const int id = item.id;
+        QObject::connect(button, &QAbstractButton::clicked, window, [dialog, id] {
+          dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED));
+        });
+      }
+      if (auto* label = qobject_cast<QLabel*>(controlImpl->widget); label && !label->text().isEmpty())
+        label->setWordWrap(r.Height() >= 2 * base.cy);
+      if (item.controlClass != CControlClass::kEdit)
+        FitText(controlImpl->widget, QString::fromUtf8(item.text ? item.text : ""));
+      if (controlImpl->widget->focusPolicy() != Qt::NoFocus) {
+        if (previous != nullptr) QWidget::setTabOrder(previous, controlImpl->widget);
+        previous = controlImpl->widget;
+      }
+      impl.children.push_back(control.get());
+      controls.push_back(std::move(control));
+      controlImpls.push_back(std::move(controlImpl));
+    }
+  }
+
+  // The first control that takes the focus by Tab, or nullptr.
+  QWidget* FirstTabStop() const {
+    for (const auto& c : controlImpls)
+      if (c->widget->focusPolicy() & Qt::TabFocus) return c->widget;
+    return nullptr;
+  }
+
+  // Unbinds every window of the dialog and deletes the Qt dialog.
+  void Destroy(CDialogEx* dialog) {
+    for (auto& control : controls) control->m_hWnd = nullptr;
+    dialog->m_hWnd = nullptr;
+    delete window;
+    window = nullptr;
+  }
+};
+
+BEGIN_MESSAGE_MAP(CDialogEx, CWnd)
+  ON_COMMAND(IDOK, &CDialogEx::OnOK)
+  ON_COMMAND(IDCANCEL, &CDialogEx::OnCancel)
+END_MESSAGE_MAP()
+
+CDialogEx::CDialogEx(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialogEx::~CDialogEx() {
+  if (m_pState) m_pState->Destroy(this);
+}
+
+INT_PTR CDialogEx::DoModal() {
+  const CDialogTemplate* tmpl = AfxFindDialogTemplate(m_nIDTemplate);
+  if (tmpl == nullptr || m_pState) return -1;
+  AfxEnsureWindowSystem();
+
+  // Owned by the given parent, else by the main window while it is open.
+  CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+  QWidget* parent = owner != this ? AfxWidgetOf(owner) : nullptr;
+
+  m_pState = std::make_unique<CDialogState>();
+  m_pState->tmpl = tmpl;
+  m_pState->Create(this, parent);
+  CDialogWindow* window = m_pState->window;
+
+  if (OnInitDialog()) {
+    if (QWidget* first = m_pState->FirstTabStop()) first->setFocus(Qt::TabFocusReason);
+  }
+  if (!m_pState->ended) {
+    QTimer::singleShot(0, window, [this] { AfxNotifyModalDialog(*this); });
+    window->setModal(true);
+    window->show();
+    window->activateWindow();
+    window->exec();
+  }
+  const int result = m_pState->result;
+  SendMessage(WM_DESTROY);
+  m_pState->Destroy(this);
+  m_pState.reset();
+  return result;
+}
+
+void CDialogEx::EndDialog(int nResult) {
+  if (!m_pState || m_pState->ended) return;
+  m_pState->result = nResult;
+  m_pState->ended = true;
+  m_pState->window->done(nResult);
+}
+
+void CDialogEx::MapDialogRect(LPRECT rect) const {
+  if (!m_pState) return;
+  const CDialogBaseUnits b = m_pState->base;
+  *rect = CRect{MulDiv(rect->left, b.cx, 4), MulDiv(rect->top, b.cy, 8),
+                MulDiv(rect->right, b.cx, 4), MulDiv(rect->bottom, b.cy, 8)};
+}
+
+void CDialogEx::GetDialogBaseUnits(int* baseX, int* baseY) const {
+  *baseX = m_pState ? m_pState->base.cx : 0;
+  *baseY = m_pState ? m_pState->base.cy : 0;
+}
+
+std::string CDialogEx::GetFontFamily() const { return m_pState ? m_pState->fontFamily : std::string(); }
+
+BOOL CDialogEx::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialogEx::OnOK() {
+  UpdateData(TRUE);
+  EndDialog(IDOK);
+}
+
+void CDialogEx::OnCancel() { EndDialog(IDCANCEL); }
+
+BOOL CDialogEx::OnCmdMsg(UINT nID, UINT nCode) {
+  if (CWnd::OnCmdMsg(nID, nCode)) return TRUE;
+  CWinApp* app = AfxGetApp();
+  return app != nullptr && app->OnCmdMsg(nID, nCode);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value) {
+  CWnd* control = pDX->m_pDlgWnd->GetDlgItem(nIDC);
+  assert(control != nullptr && "DDX_Text: no control with this id");
+  if (control == nullptr) return;
+  if (pDX->m_bSaveAndValidate) {
+    control->GetWindowText(value);
+  } else {
+    control->SetWindowText(value.c_str());
+  }
+}
+
+void DDX_Check(CDataExchange* pDX, int nIDC, BOOL& value) {
+  assert(pDX->m_pDlgWnd->GetDlgItem(nIDC) != nullptr && "DDX_Check: no control with this id");
+  if (pDX->m_bSaveAndValidate) {
+    value = pDX->m_pDlgWnd->IsDlgButtonChecked(nIDC) == BST_CHECKED ? TRUE : FALSE;
+  } else {
+    pDX->m_pDlgWnd->CheckDlgButton(nIDC, value ? BST_CHECKED : BST_UNCHECKED);
+  }
+}
+
+}  // namespace vestro

@@ -1,0 +1,59 @@
+// What the platform's Qt-backed sources share among themselves. Only
+// platform/*.cpp include this; Qt classes appear here as names only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/afx_resources.h"
+#include "platform/afx_wnd.h"
+
+class QFont;
+class QIcon;
+class QPoint;
+class QWidget;
+
+namespace vestro {
+
+class CDialogEx;
+
+// The platform's side of one window: its widget and its place in the dialog.
+struct CWndImpl {
+  QWidget* widget = nullptr;     // owned by the dialog's window
+  CWnd* wnd = nullptr;
+  CWnd* parent = nullptr;        // the dialog, for a control
+  std::vector<CWnd*> children;   // a dialog's controls in template order
+  std::string className;         // "Button", "Edit", "Static", "#32770"
+  DWORD templateStyle = 0;       // the style the template asked for
+  int id = 0;
+  bool inPaint = false;          // inside the widget's paint event
+};
+
+// Creates the application object of the window system on first use, with
+// the program's arguments when given, the dialog font as the default font
+// and the resource table's application icon.
+void AfxEnsureWindowSystem(int argc = 0, char** argv = nullptr);
+
+// The executable's file name without folder and extension.
+std::string AfxExecutableName();
+
+// The window a widget belongs to, or nullptr; and back.
+CWnd* AfxWndFromWidget(QWidget* widget);
+QWidget* AfxWidgetOf(const CWnd* wnd);
+void AfxBindWidget(CWndImpl* impl);
+
+// The dialog font: face at pointSize, falling back to the Japanese Gothic
+// fonts of the system.
+QFont AfxDialogFont(const char* face, int pointSize);
+
+// The Qt icon behind an icon handle (a null icon for nullptr).
+QIcon AfxQIcon(HICON icon);
+
+// Opens pWnd's window menu at a global position (through the popup menu
+// presenter when one is set) and sends the chosen item as WM_SYSCOMMAND.
+void AfxTrackWindowMenu(CWnd* pWnd, const QPoint& globalPos);
+
+// The modal dialog observer, or an empty function.
+void AfxNotifyModalDialog(CDialogEx& dialog);
+
+}  // namespace vestro
