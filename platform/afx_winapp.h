@@ -33,10 +33,10 @@ class CWinApp : public CCmdTarget {
   std::string m_pszRegistryKey;  // as set by SetRegistryKey
   DWORD m_dwRestartManagerSupportFlags = 0;
 
- protected:
   // ID_HELP (F1): the platform's help, which has no content to show.
   void OnHelp();
 
+ protected:
   DECLARE_MESSAGE_MAP()
 };
 

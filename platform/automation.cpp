@@ -192,14 +192,23 @@ void AfxCloseWindow(CWnd* pWnd) {
   if (QWidget* w = AfxWidgetOf(pWnd)) w->window()->close();
 }
 
+// A minimized window shows no controls, only what it paints itself.
+QImage Grab(QWidget* w) {
+  if (!w->isMinimized()) return w->grab().toImage();
+  QImage image(w->size(), QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  return image;
+}
+
 CWindowPicture AfxGrabWindow(CWnd* pWnd) {
   QWidget* w = AfxWidgetOf(pWnd);
-  return w ? PictureOf(w->grab().toImage()) : CWindowPicture{};
+  return w ? PictureOf(Grab(w)) : CWindowPicture{};
 }
 
 BOOL AfxSaveWindowPicture(CWnd* pWnd, const char* path) {
   QWidget* w = AfxWidgetOf(pWnd);
-  return w != nullptr && w->grab().save(QString::fromUtf8(path), "PNG");
+  return w != nullptr && Grab(w).save(QString::fromUtf8(path), "PNG");
 }
 
 CWindowPicture AfxRenderIcon(HICON icon, int size) {

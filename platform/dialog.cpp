@@ -154,11 +154,7 @@ QWidget* CreateControl(const CDialogItemTemplate& item, QWidget* parent, std::st
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      if (kind == SS_ICON) {
-        label->setPixmap(AfxQIcon(AfxLoadIcon(item.nIconId)).pixmap(GetSystemMetrics(SM_CXICON)));
-      } else {
-        label->setText(text);
-      }
+      if (kind != SS_ICON) label->setText(text);
       widget = label;
       break;
     }
@@ -225,6 +221,8 @@ struct CDialogEx::CDialogState {
         controlImpl->widget->setGeometry(r.left, r.top, r.Width(), r.Height());
       }
       AfxBindWidget(controlImpl.get());
+      if (item.controlClass == CControlClass::kStatic && (item.style & BS_TYPEMASK) == SS_ICON)
+        control->SetIcon(AfxLoadIcon(item.nIconId), TRUE);
       if (auto* button = qobject_cast<QAbstractButton*>(controlImpl->widget)) {
         const int id = item.id;
         QObject::connect(button, &QAbstractButton::clicked, window, [dialog, id] {

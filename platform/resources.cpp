@@ -36,14 +36,18 @@ std::unique_ptr<CIconData> DecodeIcon(const CIconResource& resource) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "ico");
   auto data = std::make_unique<CIconData>();
+  // Of the images of one size, the window shows the one with most colours.
+  std::map<int, QImage> best;
   for (int i = 0; i < reader.imageCount() || (i == 0 && reader.imageCount() == 0); ++i) {
     if (i > 0 && !reader.jumpToImage(i)) break;
     const QImage image = reader.read();
     if (image.isNull()) break;
-    data->icon.addPixmap(QPixmap::fromImage(image));
     data->sizes.push_back(image.width());
+    QImage& kept = best[image.width()];
+    if (kept.isNull() || image.bitPlaneCount() >= kept.bitPlaneCount()) kept = image;
   }
   if (data->sizes.empty()) return nullptr;
+  for (const auto& [size, image] : best) data->icon.addPixmap(QPixmap::fromImage(image));
   return data;
 }
 

@@ -199,9 +199,11 @@ CWnd* CWnd::SetFocus() {
 
 CWnd* CWnd::GetFocus() {
   QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr) {
-    if (QWidget* active = QApplication::activeWindow()) focus = active->focusWidget();
-  }
+  // Until the window system has activated the window, the focus is the
+  // control the window will give it to.
+  QWidget* window = QApplication::activeWindow() ? QApplication::activeWindow()
+                                                 : QApplication::activeModalWidget();
+  if (focus == nullptr && window != nullptr) focus = window->focusWidget();
   return AfxWndFromWidget(focus);
 }
 
