@@ -3,9 +3,12 @@
 #include <assert.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <string_view>
 
 namespace vestro {
 namespace {
@@ -17,6 +20,24 @@ bool TryLock(int fd, int operation) {
   while (flock(fd, operation | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     return errno != EWOULDBLOCK;
+  }
+  return true;
+}
+
+volatile sig_atomic_t g_bInterrupted = 0;
+
+void OnInterrupt(int) { g_bInterrupted = 1; }
+
+// Writes all size bytes to fd; false on a write error.
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(fd, data, size);
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
   }
   return true;
 }
@@ -90,17 +111,22 @@ bool COutputFile::Open(const std::string& path, const CInputFile* openInput) {
   return true;
 }
 
+void EndOutputAtLineOnInterrupt() {
+  struct sigaction action = {};
+  action.sa_handler = OnInterrupt;
+  action.sa_flags = SA_RESETHAND | SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  (void)sigaction(SIGINT, &action, nullptr);
+}
+
 bool COutputFile::Write(const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = write(m_hFile, data, size);
-    if (n <= 0) {
-      if (n < 0 && errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
+  if (!g_bInterrupted) return WriteAll(m_hFile, data, size);
+  // What was written so far may end inside a line; these bytes complete it.
+  const size_t lineEnd = std::string_view(data, size).rfind('\n');
+  if (lineEnd != std::string_view::npos) (void)WriteAll(m_hFile, data, lineEnd + 1);
+  (void)signal(SIGINT, SIG_DFL);
+  (void)raise(SIGINT);
+  return false;
 }
 
 bool COutputFile::Close() {

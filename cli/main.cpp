@@ -1,6 +1,7 @@
 // vestro-cli: the form's three commands from a terminal.
 #include <cstdio>
 
+#include "app/command_files.h"
 #include "app/commands.h"
 #include "cli/cli_options.h"
 #include "cli/terminal_message_box.h"
@@ -17,9 +18,11 @@ int main(int argc, char* argv[]) {
                    request.error.c_str(), UsageText().c_str());
       return kExitUsage;
     case CliCommand::kGenerate:
+      EndOutputAtLineOnInterrupt();
       RunGenerate(request.settings);
       break;
     case CliCommand::kConvert:
+      EndOutputAtLineOnInterrupt();
       RunConvert(request.settings);
       break;
     case CliCommand::kMystery:

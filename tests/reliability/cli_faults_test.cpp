@@ -1,0 +1,178 @@
+// vestro-cli under faults a test can only make from outside the process:
+// Ctrl-C in the middle of an endless generation, and two conversions
+// writing the same worksheet at once.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/converter.h"
+#include "engine/memory_stream.h"
+#include "engine/text_stream.h"
+#include "tests/app/temp_folder.h"
+
+namespace vestro {
+namespace {
+
+using namespace std::chrono_literals;
+
+const char kConvertOutputMessage[] =
+    "出力ファイル名が不正です。または、フォルダが存在しません（作成してください）。\n";
+
+// vestro-cli started with args; standard output and error go to files of folder.
+class CliProcess {
+ public:
+  CliProcess(const TempFolder& folder, const std::string& name, const std::vector<std::string>& args)
+      : out_(folder / (name + ".stdout")), err_(folder / (name + ".stderr")) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int out = open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+      const int err = open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+      if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+      std::vector<char*> argv{const_cast<char*>(VESTRO_CLI)};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(VESTRO_CLI, argv.data());
+      _exit(127);
+    }
+  }
+  ~CliProcess() {
+    if (pid_ > 0 && !ended_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  pid_t pid() const { return pid_; }
+
+  // Waits up to limit for the process to end; false when it is still running.
+  bool WaitFor(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!ended_) {
+      const pid_t done = waitpid(pid_, &status_, WNOHANG);
+      if (done == pid_) {
+        ended_ = true;
+        break;
+      }
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(10ms);
+    }
+    return true;
+  }
+  int status() const { return status_; }
+  std::string out() const { return ReadBytes(out_); }
+  std::string err() const { return ReadBytes(err_); }
+
+ private:
+  std::string out_, err_;
+  pid_t pid_ = -1;
+  bool ended_ = false;
+  int status_ = 0;
+};
+
+off_t FileSize(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? st.st_size : -1;
+}
+
+// True while some process named by pid holds a flock lock on the file.
+bool HoldsLock(pid_t pid, const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return false;
+  std::ifstream locks("/proc/locks");
+  const std::string inode = ":" + std::to_string(st.st_ino);
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, kind, advisory, mode, owner, file;
+    fields >> number >> kind >> advisory >> mode >> owner >> file;
+    if (kind == "FLOCK" && owner == std::to_string(pid) && file.ends_with(inode)) return true;
+  }
+  return false;
+}
+
+std::string DrawnAlone(const char* line) {
+  StringSink sink;
+  {
+    TextWriter out(sink);
+    EXPECT_EQ(ConvertProblemLine(out, 0, line), 1) << line;
+  }
+  return sink.bytes;
+}
+
+// Every limit at 9999 would write terabytes; Ctrl-C must stop it at once and
+// leave a file that is the beginning of the problem file, cut at a line end.
+TEST(CliFaults, InterruptedGeneratorLeavesWholeCorrectLines) {
+  TempFolder folder;
+  const std::string output = folder / "endless.csv";
+  CliProcess cli(folder, "generate",
+                 {"generate", "--compact", "--denom1-max", "9999", "--denom2-max", "9999",
+                  "--common-denom-max", "9999", "--prime-denom-max", "9999", "-o", output});
+  // Let it get well past the first flushes.
+  for (int k = 0; k < 3000 && FileSize(output) < (4 << 20); ++k) std::this_thread::sleep_for(10ms);
+  ASSERT_GE(FileSize(output), 4 << 20) << "the generator wrote too little";
+  ASSERT_EQ(kill(cli.pid(), SIGINT), 0);
+  ASSERT_TRUE(cli.WaitFor(10s)) << "still running after Ctrl-C";
+  EXPECT_TRUE(WIFSIGNALED(cli.status()) && WTERMSIG(cli.status()) == SIGINT)
+      << "status " << cli.status();
+
+  const std::string bytes = ReadBytes(output);
+  ASSERT_TRUE(bytes.ends_with("\r\n")) << "the file ends inside a line";
+  StringSink sink;
+  TextWriter worksheet(sink);
+  size_t lines = 0;
+  for (size_t start = 0; start < bytes.size();) {
+    const size_t end = bytes.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos);
+    const std::string line = bytes.substr(start, end - start);
+    ASSERT_EQ(ConvertProblemLine(worksheet, 0, line.c_str()), 1) << "line " << lines << ": " << line;
+    ++lines;
+    start = end + 2;
+  }
+  EXPECT_GT(lines, 100000u);
+}
+
+// The first conversion holds its worksheet for exclusive use while it reads
+// its input (a pipe that the test keeps open); a second conversion to the
+// same worksheet must be refused, and the first must finish unharmed.
+TEST(CliFaults, SecondConvertToTheSameOutputIsRefused) {
+  TempFolder folder;
+  const std::string pipe = folder / "slow-input";
+  const std::string input = folder / "problems.csv";
+  const std::string output = folder / "worksheet.txt";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+  WriteBytes(input, "d,A,7,12,+,11,18\r\n");
+  WriteBytes(output, "old worksheet");
+  // Open for reading and writing, so neither side waits for the other to open.
+  const int feed = open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(feed, 0);
+
+  CliProcess first(folder, "first", {"convert", "-i", pipe, "-o", output});
+  for (int k = 0; k < 1000 && !HoldsLock(first.pid(), output); ++k) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(HoldsLock(first.pid(), output)) << "the first conversion never took its output";
+
+  CliProcess second(folder, "second", {"convert", "-i", input, "-o", output});
+  ASSERT_TRUE(second.WaitFor(10s));
+  EXPECT_TRUE(WIFEXITED(second.status()) && WEXITSTATUS(second.status()) == 1);
+  EXPECT_EQ(second.err(), kConvertOutputMessage);
+  EXPECT_EQ(second.out(), "");
+
+  const char line[] = "c,A,1,2,+,1,3\r\n";
+  ASSERT_EQ(write(feed, line, sizeof line - 1), static_cast<ssize_t>(sizeof line - 1));
+  ASSERT_EQ(close(feed), 0);
+  ASSERT_TRUE(first.WaitFor(10s));
+  EXPECT_TRUE(WIFEXITED(first.status()) && WEXITSTATUS(first.status()) == 0);
+  EXPECT_EQ(first.out(), "問題を作成しました。\n");
+  EXPECT_EQ(ReadBytes(output), DrawnAlone("c,A,1,2,+,1,3"));
+}
+
+}  // namespace
+}  // namespace vestro
