@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t chunk = 1 + (shape & 0x0F);
   const size_t reader_capacity = 2 + (shape >> 4) * 9;
 
-  const std::string plain = ConvertAll(input, 1 << 16, vestro::TextReader::kDefaultCapacity,
-                                       vestro::TextWriter::kDefaultCapacity, 0);
-  const std::string answered = ConvertAll(input, 1 << 16, vestro::TextReader::kDefaultCapacity,
-                                          vestro::TextWriter::kDefaultCapacity, 1);
+  // Buffers larger than any input here behave as the default ones do, and
+  // cost far less to set up on every run.
+  const std::string plain = ConvertAll(input, 1 << 16, 1 << 13, 1 << 13, 0);
+  const std::string answered = ConvertAll(input, 1 << 16, 1 << 13, 1 << 13, 1);
   const size_t lines = vestro::fuzz::CountLineEnds(plain);
   Check(lines % 8 == 0, "output is not whole drawings", input);
   Check(vestro::fuzz::CountLineEnds(answered) == lines, "answers changed which lines were drawn",
