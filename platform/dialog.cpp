@@ -250,10 +250,12 @@ struct CDialogEx::CDialogState {
     return nullptr;
   }
 
-  // Unbinds every window of the dialog and deletes the Qt dialog.
+  // Unbinds every window of the dialog and deletes the Qt dialog. A main
+  // window that is gone is no longer the application's main window.
   void Destroy(CDialogEx* dialog) {
     for (auto& control : controls) control->m_hWnd = nullptr;
     dialog->m_hWnd = nullptr;
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == dialog) app->m_pMainWnd = nullptr;
     delete window;
     window = nullptr;
   }

@@ -38,6 +38,7 @@ TEST_F(Startup, RequestsThePlatformInOrderThenRunsTheFormAsMainWindow) {
   all.push_back("CShellManager deleted");
   EXPECT_EQ(AfxGetRequestLog(), all);
   EXPECT_EQ(m_dialogsShown, std::vector<UINT>{IDD_VESTRO_DIALOG});
+  EXPECT_EQ(AfxGetMainWnd(), nullptr) << "the closed form is no longer the main window";
   EXPECT_EQ(theApp.m_pszRegistryKey, "アプリケーション ウィザードで生成されたローカル アプリケーション");
   EXPECT_EQ(theApp.m_dwRestartManagerSupportFlags, AFX_RESTART_MANAGER_SUPPORT_RESTART);
   EXPECT_TRUE(m_messages.empty());
