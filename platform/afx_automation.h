@@ -41,6 +41,10 @@ void AfxClickRight(CWnd* pWnd, CPoint point);
 // The close box of pWnd's window, as the window manager sends it.
 void AfxCloseWindow(CWnd* pWnd);
 
+// How many pixels the control's text is wider than the room the control
+// gives it, as drawn now (0 or less: the text shows whole).
+int AfxTextOverflow(CWnd* pWnd);
+
 // A picture of the window as it would appear now.
 struct CWindowPicture {
   int width = 0;

@@ -1,6 +1,7 @@
 // Watching and driving windows without a person: modal-dialog observer,
 // popup-menu presenter, synthetic input, pictures.
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
+#include <cmath>
 
 #include "platform/afx_automation.h"
 #include "platform/afx_dialog.h"
@@ -190,6 +192,14 @@ void AfxClickRight(CWnd* pWnd, CPoint point) {
 
 void AfxCloseWindow(CWnd* pWnd) {
   if (QWidget* w = AfxWidgetOf(pWnd)) w->window()->close();
+}
+
+int AfxTextOverflow(CWnd* pWnd) {
+  QWidget* w = AfxWidgetOf(pWnd);
+  if (w == nullptr) return 0;
+  const QString text = QString::fromStdString(pWnd->GetWindowText());
+  if (text.isEmpty()) return 0;
+  return static_cast<int>(std::ceil(QFontMetricsF(w->font()).horizontalAdvance(text))) - AfxTextRoom(w);
 }
 
 // A minimized window shows no controls, only what it paints itself.

@@ -94,8 +94,9 @@ class CDialogWindow final : public QDialog {
   CWndImpl* m_impl;
 };
 
-// The room a control gives its text, in pixels.
-int TextRoom(QWidget* widget) {
+}  // namespace
+
+int AfxTextRoom(QWidget* widget) {
   if (auto* box = qobject_cast<QCheckBox*>(widget)) {
     QStyleOptionButton option;
     option.initFrom(box);
@@ -113,18 +114,23 @@ int TextRoom(QWidget* widget) {
   return widget->contentsRect().width();
 }
 
+namespace {
+
 // A text a little wider than its control is drawn with its letters moved
 // closer, so it shows whole instead of losing its last characters.
 void FitText(QWidget* widget, const QString& text) {
   if (text.isEmpty()) return;
   const QFontMetricsF metrics(widget->font());
-  const qreal excess = metrics.horizontalAdvance(text) - TextRoom(widget);
+  const qreal excess = metrics.horizontalAdvance(text) - AfxTextRoom(widget);
   if (excess <= 0) return;
   QFont font = widget->font();
   font.setLetterSpacing(QFont::AbsoluteSpacing, -(excess + 0.5) / text.size());
   widget->setFont(font);
 }
 
+// Makes the widget for one template control (not yet placed) and names its
+// window class in *className. Tab stops take the focus by Tab and click,
+// other buttons and edits by click only, statics never.
 QWidget* CreateControl(const CDialogItemTemplate& item, QWidget* parent, std::string* className) {
   const QString text = QString::fromUtf8(item.text ? item.text : "");
   const DWORD kind = item.style & BS_TYPEMASK;

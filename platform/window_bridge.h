@@ -46,6 +46,10 @@ void AfxBindWidget(CWndImpl* impl);
 // fonts of the system.
 QFont AfxDialogFont(const char* face, int pointSize);
 
+// The room a control gives its text, in pixels: a check box's label area, a
+// push button's inside, a label's contents.
+int AfxTextRoom(QWidget* widget);
+
 // The Qt icon behind an icon handle (a null icon for nullptr).
 QIcon AfxQIcon(HICON icon);
 

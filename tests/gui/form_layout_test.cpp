@@ -102,6 +102,27 @@ TEST_F(FormLayout, EveryControlHasItsIdKindTextAndConvertedGeometry) {
   });
 }
 
+// The stand-in fonts are wider than the template's; every text still shows
+// whole in its control.
+TEST_F(FormLayout, NoTextIsClipped) {
+  RunForm([](CVestroDlg& dlg) {
+    for (CWnd* child = dlg.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+      if (child->GetClassName() == "Edit") continue;
+      EXPECT_LE(AfxTextOverflow(child), 0) << child->GetDlgCtrlID() << " " << child->GetWindowText();
+    }
+    dlg.EndDialog(IDCANCEL);
+  });
+}
+
+TEST_F(FormLayout, EditsHaveNoLengthLimit) {
+  RunForm([](CVestroDlg& dlg) {
+    const std::string longPath = "/" + std::string(40000, 'a');
+    dlg.GetDlgItem(IDC_OUTPUT_FILE)->SetWindowText(longPath.c_str());
+    EXPECT_EQ(dlg.GetDlgItem(IDC_OUTPUT_FILE)->GetWindowText(), longPath);
+    dlg.EndDialog(IDCANCEL);
+  });
+}
+
 TEST_F(FormLayout, UsesTheDialogFontOrAJapaneseGothicStandIn) {
   RunForm([](CVestroDlg& dlg) {
     const std::set<std::string> allowed = {"MS UI Gothic", "IPAPGothic", "IPAGothic", "Noto Sans CJK JP"};
