@@ -26,6 +26,24 @@ CModalDialogObserver AfxSetModalDialogObserver(CModalDialogObserver observer);
 using CPopupMenuPresenter = std::function<UINT(const CMenu& menu)>;
 CPopupMenuPresenter AfxSetPopupMenuPresenter(CPopupMenuPresenter presenter);
 
+// Runs task once from the event loop that is turning next (inside a modal
+// loop, when one is started meanwhile).
+void AfxPostTask(std::function<void()> task);
+
+// The application message box that is on screen now, as a person sees it.
+struct COnScreenMessageBox {
+  bool open = false;
+  std::string text;
+  std::string caption;
+  bool exclamationIcon = false;
+  std::vector<std::string> buttons;  // texts, in order
+  CWnd* owner = nullptr;             // the window it belongs to, or nullptr
+  bool modal = false;                // blocks input to every other window
+};
+COnScreenMessageBox AfxInspectMessageBox();
+// Presses OK on the message box on screen.
+void AfxCloseMessageBox();
+
 // A key press and release (VK_..., modifiers MK_...) delivered to the window
 // that has the keyboard focus inside pWnd's top-level window, as the
 // keyboard would.

@@ -8,6 +8,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
@@ -115,6 +118,31 @@ void AfxTrackWindowMenu(CWnd* pWnd, const QPoint& globalPos) {
   if (menu == nullptr) return;
   const UINT id = MenuPresenter() ? MenuPresenter()(*menu) : ShowMenu(*menu, AfxWidgetOf(pWnd), globalPos);
   if (id != 0) pWnd->SendMessage(WM_SYSCOMMAND, id, 0);
+}
+
+void AfxPostTask(std::function<void()> task) {
+  AfxEnsureWindowSystem();
+  QTimer::singleShot(0, qApp, std::move(task));
+}
+
+COnScreenMessageBox AfxInspectMessageBox() {
+  COnScreenMessageBox view;
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr || !box->isVisible()) return view;
+  view.open = true;
+  view.text = box->text().toStdString();
+  view.caption = box->windowTitle().toStdString();
+  view.exclamationIcon = box->icon() == QMessageBox::Warning;
+  for (QAbstractButton* button : box->buttons()) view.buttons.push_back(button->text().toStdString());
+  view.owner = AfxWndFromWidget(box->parentWidget());
+  view.modal = box->windowModality() == Qt::ApplicationModal;
+  return view;
+}
+
+void AfxCloseMessageBox() {
+  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+  }
 }
 
 void AfxPressKey(CWnd* pWnd, UINT nVirtKey, UINT nModifiers) {
