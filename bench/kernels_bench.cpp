@@ -1,6 +1,6 @@
 // The inner kernels of the generator and the converter, each in isolation:
 // composing a compact and a full problem line, reading pieces out of a
-// buffered input, parsing a compact line, and drawing one problem. The
+// buffered input, parsing a compact line; and the converter's whole loop. The
 // plain stdio forms (snprintf, sscanf) run beside them as a yardstick.
 //
 // Inputs are built once from the generator itself (limits 60 / 60, common
@@ -159,23 +159,24 @@ void BM_SscanfCompactFields(benchmark::State& state) {
 }
 BENCHMARK(BM_SscanfCompactFields);
 
-// Check and drawing of one line, with the answers (arg 1) and without (0).
-void BM_ConvertProblemLine(benchmark::State& state) {
-  const auto& lines = GetInputs().lines;
+// The converter's whole loop over the in-memory file: reading, parsing,
+// checking and drawing, with the answers (arg 1) and without (0).
+void BM_ConvertProblemFile(benchmark::State& state) {
+  const Inputs& inputs = GetInputs();
   const int answers = static_cast<int>(state.range(0));
   CountingSink sink;
-  TextWriter out(sink);
-  size_t k = 0;
   for (auto _ : state) {
-    (void)ConvertProblemLine(out, answers, lines[k].c_str());
-    if (++k == lines.size()) k = 0;
+    StringSource source(inputs.file);
+    TextReader in(source);
+    TextWriter out(sink);
+    ConvertProblemFile(in, out, answers);
+    (void)out.Flush();
   }
-  (void)out.Flush();
   benchmark::DoNotOptimize(sink.count);
-  state.SetItemsProcessed(state.iterations());
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * inputs.lines.size()));
   state.SetBytesProcessed(static_cast<int64_t>(sink.count));
 }
-BENCHMARK(BM_ConvertProblemLine)->Arg(0)->Arg(1);
+BENCHMARK(BM_ConvertProblemFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vestro

@@ -1,17 +1,25 @@
 #include "engine/converter.h"
 
+#include <bit>
 #include <climits>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <utility>
 
+#include "engine/decimal.h"
 #include "engine/integer_helpers.h"
 #include "engine/japanese_texts.h"
+#include "engine/prime_set.h"
 #include "engine/problem_line.h"
 #include "engine/text_stream.h"
 
 namespace vestro {
 namespace {
 
-bool IsScanfSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsScanfSpace(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') <= 4; }
+
+unsigned DigitValue(char c) { return static_cast<unsigned char>(c - '0'); }
 
 // One "%d": optional white space, an optional sign, at least one digit.
 // Advances *p past what it read; false on no digits or a value outside int.
@@ -20,11 +28,16 @@ bool ParseInt(const char** p, int* value) {
   while (IsScanfSpace(*s)) ++s;
   bool negative = false;
   if (*s == '+' || *s == '-') negative = *s++ == '-';
-  if (*s < '0' || *s > '9') return false;
-  int64_t magnitude = 0;
+  if (DigitValue(*s) > 9) return false;
+  // Nine digits always fit in 32 bits, so the usual short number needs no
+  // overflow check; longer ones go on saturated in 64 bits.
+  uint32_t short_value = 0;
+  int count = 0;
+  for (; count < 9 && DigitValue(*s) <= 9; ++count) short_value = short_value * 10 + DigitValue(*s++);
+  int64_t magnitude = short_value;
   bool overflow = false;
-  for (; *s >= '0' && *s <= '9'; ++s) {
-    magnitude = magnitude * 10 + (*s - '0');
+  for (; DigitValue(*s) <= 9; ++s) {
+    magnitude = magnitude * 10 + DigitValue(*s);
     if (magnitude > int64_t{INT_MAX} + 1) {
       overflow = true;
       magnitude = int64_t{INT_MAX} + 1;  // keep reading the digits, saturated
@@ -100,62 +113,204 @@ bool ReducedAnswer(int d, int common, int* numerator, int* denominator) {
   return true;
 }
 
+// Greatest common divisor of two positive numbers by halving and
+// subtracting: no division, a few cycles per bit.
+uint32_t BinaryGcd(uint32_t u, uint32_t v) {
+  const int shift = std::countr_zero(u | v);
+  u >>= std::countr_zero(u);
+  do {
+    v >>= std::countr_zero(v);
+    if (u > v) std::swap(u, v);
+    v -= u;
+  } while (v != 0);
+  return u << shift;
+}
+
+// Adds the distinct primes of n (1 <= n <= 46340) by trial division.
+void AddPrimesOf(uint32_t n, PrimeSet* set) {
+  if (n % 2 == 0) {
+    set->Add(2);
+    n >>= std::countr_zero(n);
+  }
+  for (uint32_t p = 3; p * p <= n; p += 2) {
+    if (n % p != 0) continue;
+    set->Add(p);
+    do n /= p; while (n % p == 0);
+  }
+  if (n > 1) set->Add(n);
+}
+
+// What a drawing needs besides the fields: the reduced answer.
+struct Answer {
+  int numerator;
+  int denominator;
+};
+
+// Checks parsed lines against their letters. Lines in the range the
+// generator writes (positive denominators whose product fits, non-negative
+// numerators, no product or sum beyond 32 bits, a result that is not
+// negative) take a short road: the denominator pair's type and common
+// denominator are kept from the line before (a generated file repeats the
+// pair for a run of lines), with the primes of L, so that most lines learn
+// that d and L are coprime from a few multiplications; the others take one
+// division-free gcd. For d >= 0 and L > 0 Gcd is the usual gcd, and L
+// divides d exactly when the gcd is L. Every other line goes through the
+// fully checked arithmetic.
+class LineChecker {
+ public:
+  // True when the letters agree with the numbers and every step is possible;
+  // *answer then holds the reduced answer.
+  bool Check(const CompactFields& f, Answer* answer) {
+    if (f.op != '+' && f.op != '-') return false;
+    if (f.type < 'a' || f.type > 'd') return false;
+    if (f.cls < 'A' || f.cls > 'C') return false;
+    if (f.g < 1 || f.g > kShortDenomMax || f.i < 1 || f.i > kShortDenomMax || f.c < 0 || f.j < 0) {
+      return CheckedPath(f, answer);
+    }
+    if (f.g != pair_g_ || f.i != pair_i_) SetPair(f.g, f.i);
+    if (type_ != f.type) return false;
+    // L * c and L * j must fit, as the checked path demands of them; the
+    // quotients L * c / g = (L / g) * c are then exact and smaller.
+    const uint64_t common = static_cast<uint32_t>(common_);
+    if (common * static_cast<uint32_t>(f.c) > INT_MAX || common * static_cast<uint32_t>(f.j) > INT_MAX) {
+      return false;
+    }
+    const int64_t first = int64_t{first_scale_} * f.c;
+    const int64_t second = int64_t{second_scale_} * f.j;
+    const int64_t d = f.op == '+' ? first + second : first - second;
+    if (d < 0 || d > INT_MAX) return CheckedPath(f, answer);
+
+    const uint32_t ud = static_cast<uint32_t>(d), ul = static_cast<uint32_t>(common_);
+    uint32_t gcd = 1;
+    if (primes_.SharesFactorWith(ud)) gcd = ud == 0 ? ul : BinaryGcd(ud, ul);
+    const char cls = gcd == ul ? 'C' : gcd > 1 ? 'B' : 'A';
+    if (cls != f.cls) return false;
+    answer->numerator = gcd == 1 ? static_cast<int>(ud) : static_cast<int>(ud / gcd);
+    answer->denominator = gcd == 1 ? common_ : static_cast<int>(ul / gcd);
+    return true;
+  }
+
+ private:
+  // g * i < 2^31 for both denominators up to here.
+  static constexpr int kShortDenomMax = 46340;
+
+  void SetPair(int g, int i) {
+    if (g != pair_g_) {
+      first_primes_ = PrimeSet();
+      AddPrimesOf(static_cast<uint32_t>(g), &first_primes_);
+    }
+    primes_ = first_primes_;
+    AddPrimesOf(static_cast<uint32_t>(i), &primes_);
+    pair_g_ = g;
+    pair_i_ = i;
+    const int gcd = static_cast<int>(BinaryGcd(static_cast<uint32_t>(g), static_cast<uint32_t>(i)));
+    common_ = g / gcd * i;
+    first_scale_ = i / gcd;   // L / g
+    second_scale_ = g / gcd;  // L / i
+    type_ = g == i ? 'a' : gcd == (g < i ? g : i) ? 'b' : gcd == 1 ? 'c' : 'd';
+  }
+
+  static bool CheckedPath(const CompactFields& f, Answer* answer) {
+    Recomputed r;
+    if (!Recompute(f, &r)) return false;
+    if (r.type != f.type || r.cls != f.cls) return false;
+    // The answer is checked even when it is not drawn, so that a worksheet and
+    // its answer sheet made from one file show the same problems.
+    return ReducedAnswer(r.result, r.common, &answer->numerator, &answer->denominator);
+  }
+
+  int pair_g_ = 0;  // no line has denominator 0 on the short road
+  int pair_i_ = 0;
+  char type_ = 0;
+  int common_ = 0;
+  int first_scale_ = 0;
+  int second_scale_ = 0;
+  PrimeSet first_primes_;  // of g
+  PrimeSet primes_;        // of L: those of g and of i
+};
+
+// The most bytes one drawing takes: three lines of at most 74 bytes with
+// 11-character numbers and 8-column padding, the five line ends, and room
+// for the 8-byte stores of the padding.
+constexpr size_t kMaxDrawingBytes = 256;
+
+// count copies of ch (nothing for count <= 0). Counts come from widths of at
+// most 8, so one 8-byte store always covers them.
+char* Pad(char* p, int count, char ch) {
+  std::memset(p, ch, 8);
+  return count > 0 ? p + count : p;
+}
+
+char* PutBytes(char* p, std::string_view bytes) {
+  std::memcpy(p, bytes.data(), bytes.size());
+  return p + bytes.size();
+}
+
 int Max(int a, int b) { return a > b ? a : b; }
 
-void Draw(TextWriter& out, const CompactFields& f, bool answers, int rn, int rd) {
+// One row of numbers: each right-aligned to the wider of its column, the one
+// over or under it given by its width; then the answer's part when drawn.
+char* NumberRow(char* p, int first, int first_other_width, int second, int second_other_width,
+                bool answers, int answer, int answer_other_width) {
+  p = PutBytes(p, "  ");
+  p = Pad(p, first_other_width - PrintedWidth(first), ' ');
+  p = FormatDecimal(p, first);
+  p = PutBytes(p, "      ");
+  p = Pad(p, second_other_width - PrintedWidth(second), ' ');
+  p = FormatDecimal(p, second);
+  if (answers) {
+    p = PutBytes(p, "      ");
+    p = Pad(p, answer_other_width - PrintedWidth(answer), ' ');
+    p = FormatDecimal(p, answer);
+    *p++ = ' ';
+  }
+  return PutBytes(p, "\r\n");
+}
+
+// Draws one accepted problem: numerators, bars with the full-width signs,
+// denominators, then five empty lines. The whole drawing is composed in
+// place in the stream's buffer (in a local one when the stream's is too
+// small to hold a drawing at once).
+void Draw(TextWriter& out, const CompactFields& f, bool answers, const Answer& a) {
   const int wc = PrintedWidth(f.c), wg = PrintedWidth(f.g);
   const int wj = PrintedWidth(f.j), wi = PrintedWidth(f.i);
-  const int wrn = PrintedWidth(rn), wrd = PrintedWidth(rd);
+  const int wrn = PrintedWidth(a.numerator), wrd = PrintedWidth(a.denominator);
+  char local[kMaxDrawingBytes];
+  const bool in_place = out.Capacity() >= kMaxDrawingBytes;
+  char* const start = in_place ? out.Reserve(kMaxDrawingBytes) : local;
+  char* p = NumberRow(start, f.c, wg, f.j, wi, answers, a.numerator, wrd);
 
-  // Numerators, each right-aligned to the wider of its column.
-  out.WriteRaw("  ", 2);
-  PutChars(out, wg - wc, ' ');
-  out.WriteInt(f.c);
-  out.WriteRaw("      ", 6);
-  PutChars(out, wi - wj, ' ');
-  out.WriteInt(f.j);
+  // Bars, two dashes longer than the column.
+  p = PutBytes(p, " -");
+  p = Pad(p, Max(wc, wg), '-');
+  p = PutBytes(p, "- ");
+  p = PutBytes(p, Sjis(f.op == '+' ? JpText::kSignPlus : JpText::kSignMinus));
+  p = PutBytes(p, " -");
+  p = Pad(p, Max(wj, wi), '-');
+  p = PutBytes(p, "- ");
+  p = PutBytes(p, Sjis(JpText::kSignEquals));
   if (answers) {
-    out.WriteRaw("      ", 6);
-    PutChars(out, wrd - wrn, ' ');
-    out.WriteInt(rn);
-    out.Put(' ');
+    p = PutBytes(p, " -");
+    p = Pad(p, Max(wrn, wrd), '-');
+    *p++ = '-';
   }
-  out.PutLineEnd();
+  p = PutBytes(p, "\r\n");
 
-  // Bars, two dashes longer than the column, and the full-width signs.
-  out.WriteRaw(" -", 2);
-  PutChars(out, Max(wc, wg), '-');
-  out.WriteRaw("- ", 2);
-  const std::string_view sign = Sjis(f.op == '+' ? JpText::kSignPlus : JpText::kSignMinus);
-  out.WriteRaw(sign.data(), sign.size());
-  out.WriteRaw(" -", 2);
-  PutChars(out, Max(wj, wi), '-');
-  out.WriteRaw("- ", 2);
-  const std::string_view equals = Sjis(JpText::kSignEquals);
-  out.WriteRaw(equals.data(), equals.size());
-  if (answers) {
-    out.WriteRaw(" -", 2);
-    PutChars(out, Max(wrn, wrd), '-');
-    out.Put('-');
+  p = NumberRow(p, f.g, wc, f.i, wj, answers, a.denominator, wrn);
+  p = PutBytes(p, "\r\n\r\n\r\n\r\n\r\n");
+  if (in_place) {
+    out.Commit(p);
+  } else {
+    out.WriteRaw(local, static_cast<size_t>(p - local));
   }
-  out.PutLineEnd();
+}
 
-  // Denominators.
-  out.WriteRaw("  ", 2);
-  PutChars(out, wc - wg, ' ');
-  out.WriteInt(f.g);
-  out.WriteRaw("      ", 6);
-  PutChars(out, wj - wi, ' ');
-  out.WriteInt(f.i);
-  if (answers) {
-    out.WriteRaw("      ", 6);
-    PutChars(out, wrn - wrd, ' ');
-    out.WriteInt(rd);
-    out.Put(' ');
-  }
-  out.PutLineEnd();
-
-  for (int k = 0; k < 5; ++k) out.Put('\n');
+int ConvertWith(LineChecker& checker, TextWriter& out, int showAnswers, const char* line) {
+  CompactFields f;
+  Answer answer;
+  if (!ParseCompactFields(line, &f) || !checker.Check(f, &answer)) return 0;
+  Draw(out, f, showAnswers != 0, answer);
+  return 1;
 }
 
 }  // namespace
@@ -169,27 +324,16 @@ bool ParseCompactFields(const char* line, CompactFields* f) {
 }
 
 int ConvertProblemLine(TextWriter& out, int showAnswers, const char* line) {
-  CompactFields f;
-  if (!ParseCompactFields(line, &f)) return 0;
-  if (f.op != '+' && f.op != '-') return 0;
-  if (f.type < 'a' || f.type > 'd') return 0;
-  if (f.cls < 'A' || f.cls > 'C') return 0;
-  Recomputed r;
-  if (!Recompute(f, &r)) return 0;
-  if (r.type != f.type || r.cls != f.cls) return 0;
-  // The answer is checked even when it is not drawn, so that a worksheet and
-  // its answer sheet made from one file show the same problems.
-  int rn = 0, rd = 0;
-  if (!ReducedAnswer(r.result, r.common, &rn, &rd)) return 0;
-  Draw(out, f, showAnswers != 0, rn, rd);
-  return 1;
+  LineChecker checker;
+  return ConvertWith(checker, out, showAnswers, line);
 }
 
 void ConvertProblemFile(TextReader& in, TextWriter& out, int showAnswers) {
+  LineChecker checker;
   char piece[100];
   while (in.ReadPiece(piece, sizeof piece) > 0) {
     if (piece[0] == '#') continue;
-    (void)ConvertProblemLine(out, showAnswers, piece);
+    (void)ConvertWith(checker, out, showAnswers, piece);
   }
 }
 

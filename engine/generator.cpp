@@ -10,6 +10,7 @@
 #include "engine/decimal.h"
 #include "engine/integer_helpers.h"
 #include "engine/japanese_texts.h"
+#include "engine/prime_set.h"
 #include "engine/problem_line.h"
 #include "engine/text_stream.h"
 
@@ -28,46 +29,12 @@ std::vector<uint16_t> SmallestPrimeFactors(int limit) {
   return spf;
 }
 
-// Divisibility by an odd prime p without a division: for 0 <= d < 2^32,
-// p divides d exactly when d * p^-1 (mod 2^32) <= (2^32 - 1) / p.
-struct OddDivisor {
-  uint32_t inverse;
-  uint32_t limit;
-  bool Divides(uint32_t d) const { return d * inverse <= limit; }
-};
-
-OddDivisor MakeOddDivisor(uint32_t p) {
-  uint32_t x = p;  // correct to 3 bits for odd p; each step doubles that
-  for (int k = 0; k < 4; ++k) x *= 2 - p * x;
-  return {x, 0xFFFFFFFFu / p};
-}
-
-// The distinct primes of a common denominator L (at most 5 below 30030),
-// enough to decide Gcd(d, L) > 1 with multiplications only.
-struct PrimeSet {
-  bool even = false;
-  int odd_count = 0;
-  OddDivisor odd[6];
-
-  bool SharesFactorWith(uint32_t d) const {
-    if (even && (d & 1u) == 0) return true;
-    for (int k = 0; k < odd_count; ++k) {
-      if (odd[k].Divides(d)) return true;
-    }
-    return false;
-  }
-};
-
+// The distinct primes of n, read off the smallest-prime-factor table.
 PrimeSet PrimesOf(int n, const std::vector<uint16_t>& spf) {
   PrimeSet set;
   while (n > 1) {
     const int p = spf[n];
-    if (p == 2) {
-      set.even = true;
-    } else {
-      assert(set.odd_count < 6);
-      set.odd[set.odd_count++] = MakeOddDivisor(static_cast<uint32_t>(p));
-    }
+    set.Add(static_cast<uint32_t>(p));
     while (n % p == 0) n /= p;
   }
   return set;

@@ -47,17 +47,6 @@ bool IsAdmissibleDenominator(int n, int primeLimit) {
   return n <= primeLimit || !IsPrime(n);
 }
 
-int PrintedWidth(int x) {
-  if (x < -9999999 || x > 9999999) return 0;
-  int width = x < 0 ? 2 : 1;
-  unsigned magnitude = x < 0 ? static_cast<unsigned>(-x) : static_cast<unsigned>(x);
-  while (magnitude >= 10) {
-    magnitude /= 10;
-    ++width;
-  }
-  return width;
-}
-
 int PutChars(TextWriter& stream, int count, char ch) {
   if (count > 0) stream.Fill(static_cast<size_t>(count), ch);
   return count;

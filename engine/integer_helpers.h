@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "engine/decimal.h"
+
 namespace vestro {
 
 class TextWriter;
@@ -37,8 +39,11 @@ class TextWriter;
 [[nodiscard]] bool IsAdmissibleDenominator(int n, int primeLimit);
 
 // Number of characters "%d" prints for x, for -9999999 .. 9999999; any other
-// value gives 0.
-[[nodiscard]] int PrintedWidth(int x);
+// value gives 0. (Inline: the converter asks it six times per problem.)
+[[nodiscard]] inline int PrintedWidth(int x) {
+  if (x < -9999999 || x > 9999999) return 0;
+  return x < 0 ? 1 + CountDigits(static_cast<uint32_t>(-x)) : CountDigits(static_cast<uint32_t>(x));
+}
 
 // Writes the byte ch count times (nothing when count <= 0); returns count.
 int PutChars(TextWriter& stream, int count, char ch);

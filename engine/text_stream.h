@@ -90,6 +90,7 @@ class TextWriter {
     return pos_;
   }
   void Commit(char* end) { pos_ = end; }
+  [[nodiscard]] size_t Capacity() const { return capacity_; }
 
   // Hands everything buffered to the sink. False when any write so far
   // failed (the error is sticky).
