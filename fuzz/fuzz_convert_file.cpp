@@ -3,8 +3,10 @@
 //
 // The first input byte picks how the bytes reach the reader (the size of
 // each read from the source and the reader's buffer size); the output must
-// not depend on that. Both conversions must draw the same problems: every
-// drawing is eight lines, so the line ends must agree and be a multiple of 8.
+// not depend on that, nor on the lines before a line: it must be what
+// ConvertProblemLine draws for each piece alone. Both conversions must draw
+// the same problems: every drawing is eight lines, so the line ends must
+// agree and be a multiple of 8.
 #include <string>
 
 #include "engine/converter.h"
@@ -30,6 +32,23 @@ std::string ConvertAll(std::string_view input, size_t chunk, size_t reader_capac
   return std::move(sink.bytes);
 }
 
+// The worksheet as ConvertProblemLine draws the pieces one by one, each on
+// its own: what the file conversion must write, whatever it keeps from one
+// line to the next.
+std::string ConvertPieceByPiece(std::string_view input) {
+  vestro::StringSource source(input);
+  vestro::TextReader in(source);
+  vestro::StringSink sink;
+  {
+    vestro::TextWriter out(sink, 1 << 13);
+    char piece[100];
+    while (in.ReadPiece(piece, sizeof piece) > 0) {
+      if (piece[0] != '#') (void)vestro::ConvertProblemLine(out, 0, piece);
+    }
+  }
+  return std::move(sink.bytes);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -50,5 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string reshaped = ConvertAll(input, chunk, reader_capacity, 64, 0);
   Check(reshaped == plain, "output depends on how the input was buffered", input);
+  Check(ConvertPieceByPiece(input) == plain, "a line is drawn differently after another line",
+        input);
   return 0;
 }
