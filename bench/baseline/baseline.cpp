@@ -27,17 +27,20 @@ void PutLineEnd(std::FILE* out) { std::fputs("\r\n", out); }
 
 const char* SjisText(JpText id) { return Sjis(id).data(); }
 
+// One fprintf per field, each with the comma that follows it.
 void WriteCompact(std::FILE* out, char type, char cls, int c, int g, char op, int j, int i) {
-  std::fprintf(out, "%c", type);
-  std::fprintf(out, ",");
-  std::fprintf(out, "%c", cls);
-  std::fprintf(out, ",");
-  std::fprintf(out, "%d,%d", c, g);
-  std::fprintf(out, ",");
-  std::fprintf(out, op == '+' ? "+,%d,%d" : "-,%d,%d", j, i);
+  std::fprintf(out, "%c,", type);
+  std::fprintf(out, "%c,", cls);
+  std::fprintf(out, "%d,", c);
+  std::fprintf(out, "%d,", g);
+  std::fprintf(out, "%c,", op);
+  std::fprintf(out, "%d,", j);
+  std::fprintf(out, "%d", i);
   PutLineEnd(out);
 }
 
+// One fprintf per field, each with the comma that follows it; class A ends
+// with the empty field after the comma that follows L.
 void WriteFull(std::FILE* out, char type, char cls, int c, int g, char op, int j, int i, int L,
                int d) {
   JpText typeLabel = JpText::kTypeSmallerDenom;
@@ -49,21 +52,37 @@ void WriteFull(std::FILE* out, char type, char cls, int c, int g, char op, int j
   if (cls == 'B') classLabel = JpText::kClassReduce;
   if (cls == 'A' && (type == 'b' || type == 'd')) classLabel = JpText::kClassNoReduceLcm;
 
-  std::fprintf(out, "%s", SjisText(typeLabel));
-  std::fprintf(out, ",");
-  std::fprintf(out, "%s", SjisText(classLabel));
-  std::fprintf(out, ",");
-  std::fprintf(out, "%d,/,%d", c, g);
-  std::fprintf(out, ",");
-  std::fprintf(out, op == '+' ? "+,%d,/,%d" : "-,%d,/,%d", j, i);
-  std::fprintf(out, ",");
-  std::fprintf(out, op == '+' ? "=,%d,/,%d,+,%d,/,%d" : "=,%d,/,%d,-,%d,/,%d", L * c / g, L,
-               L * j / i, L);
-  std::fprintf(out, ",");
-  std::fprintf(out, "=,%d,/,%d", d, L);
-  std::fprintf(out, ",");
-  if (cls == 'C') std::fprintf(out, "=,%d", d / L);
-  if (cls == 'B') std::fprintf(out, "=,%d,/,%d", d / Gcd(d, L), L / Gcd(d, L));
+  std::fprintf(out, "%s,", SjisText(typeLabel));
+  std::fprintf(out, "%s,", SjisText(classLabel));
+  std::fprintf(out, "%d,", c);
+  std::fprintf(out, "/,");
+  std::fprintf(out, "%d,", g);
+  std::fprintf(out, "%c,", op);
+  std::fprintf(out, "%d,", j);
+  std::fprintf(out, "/,");
+  std::fprintf(out, "%d,", i);
+  std::fprintf(out, "=,");
+  std::fprintf(out, "%d,", L * c / g);
+  std::fprintf(out, "/,");
+  std::fprintf(out, "%d,", L);
+  std::fprintf(out, "%c,", op);
+  std::fprintf(out, "%d,", L * j / i);
+  std::fprintf(out, "/,");
+  std::fprintf(out, "%d,", L);
+  std::fprintf(out, "=,");
+  std::fprintf(out, "%d,", d);
+  std::fprintf(out, "/,");
+  std::fprintf(out, "%d,", L);
+  if (cls == 'C') {
+    std::fprintf(out, "=,");
+    std::fprintf(out, "%d", d / L);
+  }
+  if (cls == 'B') {
+    std::fprintf(out, "=,");
+    std::fprintf(out, "%d,", d / Gcd(d, L));
+    std::fprintf(out, "/,");
+    std::fprintf(out, "%d", L / Gcd(d, L));
+  }
   PutLineEnd(out);
 }
 
