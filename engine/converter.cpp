@@ -1,6 +1,8 @@
 #include "engine/converter.h"
 
+#include <algorithm>
 #include <bit>
+#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -21,20 +23,11 @@ bool IsScanfSpace(char c) { return c == ' ' || static_cast<unsigned char>(c - '\
 
 unsigned DigitValue(char c) { return static_cast<unsigned char>(c - '0'); }
 
-// One "%d": optional white space, an optional sign, at least one digit.
-// Advances *p past what it read; false on no digits or a value outside int.
-bool ParseInt(const char** p, int* value) {
-  const char* s = *p;
-  while (IsScanfSpace(*s)) ++s;
-  bool negative = false;
-  if (*s == '+' || *s == '-') negative = *s++ == '-';
-  if (DigitValue(*s) > 9) return false;
-  // Nine digits always fit in 32 bits, so the usual short number needs no
-  // overflow check; longer ones go on saturated in 64 bits.
-  uint32_t short_value = 0;
-  int count = 0;
-  for (; count < 9 && DigitValue(*s) <= 9; ++count) short_value = short_value * 10 + DigitValue(*s++);
-  int64_t magnitude = short_value;
+// The digits of a "%d" beyond the ninth: read on in 64 bits, saturated, so
+// that every digit is consumed. Returns the end, or nullptr when the value
+// does not fit in an int.
+const char* ParseLongDigits(const char* s, uint32_t nine_digits, bool negative, int* value) {
+  int64_t magnitude = nine_digits;
   bool overflow = false;
   for (; DigitValue(*s) <= 9; ++s) {
     magnitude = magnitude * 10 + DigitValue(*s);
@@ -43,23 +36,46 @@ bool ParseInt(const char** p, int* value) {
       magnitude = int64_t{INT_MAX} + 1;  // keep reading the digits, saturated
     }
   }
-  *p = s;
   const int64_t signed_value = negative ? -magnitude : magnitude;
-  if (overflow || signed_value > INT_MAX) return false;
+  if (overflow || signed_value > INT_MAX) return nullptr;
   *value = static_cast<int>(signed_value);
-  return true;
+  return s;
 }
 
-bool ParseChar(const char** p, char* value) {
-  if (**p == '\0') return false;
-  *value = *(*p)++;
-  return true;
+// One "%d" at s: optional white space, an optional sign, at least one
+// digit. Returns the position after it, or nullptr on no digits or a value
+// outside int.
+inline const char* ParseInt(const char* s, int* value) {
+  unsigned digit = DigitValue(*s);
+  bool negative = false;
+  if (digit > 9) {
+    while (IsScanfSpace(*s)) ++s;
+    if (*s == '+' || *s == '-') negative = *s++ == '-';
+    digit = DigitValue(*s);
+    if (digit > 9) return nullptr;
+  }
+  // Nine digits always fit in 32 bits, so the usual short number needs no
+  // overflow check.
+  uint32_t magnitude = digit;
+  int count = 1;
+  for (++s; (digit = DigitValue(*s)) <= 9; ++s, ++count) {
+    if (count == 9) return ParseLongDigits(s, magnitude, negative, value);
+    magnitude = magnitude * 10 + digit;
+  }
+  *value = negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
+  return s;
 }
 
-bool ParseComma(const char** p) {
-  if (**p != ',') return false;
-  ++*p;
-  return true;
+// "%c" then ",": any byte but the terminating NUL, and a comma right after.
+inline const char* ParseCharComma(const char* s, char* value) {
+  if (s[0] == '\0' || s[1] != ',') return nullptr;
+  *value = s[0];
+  return s + 2;
+}
+
+inline const char* ParseIntComma(const char* s, int* value) {
+  s = ParseInt(s, value);
+  return s != nullptr && *s == ',' ? s + 1 : nullptr;
 }
 
 bool FitsInt(int64_t v) { return v >= INT_MIN && v <= INT_MAX; }
@@ -241,6 +257,28 @@ char* Pad(char* p, int count, char ch) {
   return count > 0 ? p + count : p;
 }
 
+// The full-width signs of the drawing, two Shift_JIS bytes each, looked up
+// once per conversion and copied with fixed-size copies.
+struct Signs {
+  Signs() {
+    Take(JpText::kSignPlus, plus);
+    Take(JpText::kSignMinus, minus);
+    Take(JpText::kSignEquals, equals);
+  }
+  static void Take(JpText id, char* bytes) {
+    assert(Sjis(id).size() == 2);
+    std::memcpy(bytes, Sjis(id).data(), 2);
+  }
+  char plus[2];
+  char minus[2];
+  char equals[2];
+};
+
+char* PutSign(char* p, const char* sign) {
+  std::memcpy(p, sign, 2);
+  return p + 2;
+}
+
 char* PutBytes(char* p, std::string_view bytes) {
   std::memcpy(p, bytes.data(), bytes.size());
   return p + bytes.size();
@@ -271,7 +309,8 @@ char* NumberRow(char* p, int first, int first_other_width, int second, int secon
 // denominators, then five empty lines. The whole drawing is composed in
 // place in the stream's buffer (in a local one when the stream's is too
 // small to hold a drawing at once).
-void Draw(TextWriter& out, const CompactFields& f, bool answers, const Answer& a) {
+void Draw(TextWriter& out, const Signs& signs, const CompactFields& f, bool answers,
+          const Answer& a) {
   const int wc = PrintedWidth(f.c), wg = PrintedWidth(f.g);
   const int wj = PrintedWidth(f.j), wi = PrintedWidth(f.i);
   const int wrn = PrintedWidth(a.numerator), wrd = PrintedWidth(a.denominator);
@@ -284,11 +323,11 @@ void Draw(TextWriter& out, const CompactFields& f, bool answers, const Answer& a
   p = PutBytes(p, " -");
   p = Pad(p, Max(wc, wg), '-');
   p = PutBytes(p, "- ");
-  p = PutBytes(p, Sjis(f.op == '+' ? JpText::kSignPlus : JpText::kSignMinus));
+  p = PutSign(p, f.op == '+' ? signs.plus : signs.minus);
   p = PutBytes(p, " -");
   p = Pad(p, Max(wj, wi), '-');
   p = PutBytes(p, "- ");
-  p = PutBytes(p, Sjis(JpText::kSignEquals));
+  p = PutSign(p, signs.equals);
   if (answers) {
     p = PutBytes(p, " -");
     p = Pad(p, Max(wrn, wrd), '-');
@@ -305,35 +344,42 @@ void Draw(TextWriter& out, const CompactFields& f, bool answers, const Answer& a
   }
 }
 
-int ConvertWith(LineChecker& checker, TextWriter& out, int showAnswers, const char* line) {
-  CompactFields f;
-  Answer answer;
-  if (!ParseCompactFields(line, &f) || !checker.Check(f, &answer)) return 0;
-  Draw(out, f, showAnswers != 0, answer);
-  return 1;
-}
+// Converts lines one by one, keeping what one line may pass to the next.
+class LineConverter {
+ public:
+  int Convert(TextWriter& out, int showAnswers, const char* line) {
+    CompactFields f;
+    Answer answer;
+    if (!ParseCompactFields(line, &f) || !checker_.Check(f, &answer)) return 0;
+    Draw(out, signs_, f, showAnswers != 0, answer);
+    return 1;
+  }
+
+ private:
+  LineChecker checker_;
+  Signs signs_;
+};
 
 }  // namespace
 
 bool ParseCompactFields(const char* line, CompactFields* f) {
-  const char* p = line;
-  return ParseChar(&p, &f->type) && ParseComma(&p) && ParseChar(&p, &f->cls) &&
-         ParseComma(&p) && ParseInt(&p, &f->c) && ParseComma(&p) && ParseInt(&p, &f->g) &&
-         ParseComma(&p) && ParseChar(&p, &f->op) && ParseComma(&p) && ParseInt(&p, &f->j) &&
-         ParseComma(&p) && ParseInt(&p, &f->i);
+  const char* s = line;
+  return (s = ParseCharComma(s, &f->type)) && (s = ParseCharComma(s, &f->cls)) &&
+         (s = ParseIntComma(s, &f->c)) && (s = ParseIntComma(s, &f->g)) &&
+         (s = ParseCharComma(s, &f->op)) && (s = ParseIntComma(s, &f->j)) &&
+         ParseInt(s, &f->i) != nullptr;
 }
 
 int ConvertProblemLine(TextWriter& out, int showAnswers, const char* line) {
-  LineChecker checker;
-  return ConvertWith(checker, out, showAnswers, line);
+  return LineConverter().Convert(out, showAnswers, line);
 }
 
 void ConvertProblemFile(TextReader& in, TextWriter& out, int showAnswers) {
-  LineChecker checker;
+  LineConverter converter;
   char piece[100];
   while (in.ReadPiece(piece, sizeof piece) > 0) {
     if (piece[0] == '#') continue;
-    (void)ConvertWith(checker, out, showAnswers, piece);
+    (void)converter.Convert(out, showAnswers, piece);
   }
 }
 

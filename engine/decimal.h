@@ -1,7 +1,10 @@
-// Decimal formatting of 32-bit integers without printf: digits are produced
-// backwards, two at a time, from a table of the hundred two-digit pairs.
+// Decimal formatting of 32-bit integers without printf: numbers below 10000
+// (nearly all a problem holds) are one fixed-size copy from a table of their
+// texts; larger ones are produced backwards, two digits at a time, from a
+// table of the hundred two-digit pairs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -14,6 +17,27 @@ inline constexpr char kDigitPairs[] =
 
 // Maximum bytes FormatDecimal writes ("-2147483648").
 inline constexpr int kMaxDecimalBytes = 11;
+
+// The text of a number below 10000: its digits, padded to four bytes, and
+// how many there are.
+struct SmallDecimal {
+  char text[4];
+  uint8_t length;
+};
+
+inline constexpr int kSmallDecimalLimit = 10000;
+
+inline constexpr std::array<SmallDecimal, kSmallDecimalLimit> kSmallDecimals = [] {
+  std::array<SmallDecimal, kSmallDecimalLimit> table{};
+  for (int n = 0; n < kSmallDecimalLimit; ++n) {
+    const int digits = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : 4;
+    for (int k = digits - 1, rest = n; k >= 0; --k, rest /= 10) {
+      table[n].text[k] = static_cast<char>('0' + rest % 10);
+    }
+    table[n].length = static_cast<uint8_t>(digits);
+  }
+  return table;
+}();
 
 inline int CountDigits(uint32_t n) {
   int count = 1;
@@ -29,8 +53,15 @@ inline int CountDigits(uint32_t n) {
   }
 }
 
-// Writes value as "%d" would at out (no NUL) and returns the end.
+// Writes value as "%d" would at out (no NUL) and returns the end. Expects
+// kMaxDecimalBytes of room at out: bytes after the end, within that room,
+// may be overwritten.
 inline char* FormatDecimal(char* out, int value) {
+  if (static_cast<uint32_t>(value) < kSmallDecimalLimit) {
+    const SmallDecimal& small = kSmallDecimals[static_cast<uint32_t>(value)];
+    std::memcpy(out, small.text, 4);
+    return out + small.length;
+  }
   uint32_t n = static_cast<uint32_t>(value);
   if (value < 0) {
     *out++ = '-';

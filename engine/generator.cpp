@@ -112,7 +112,7 @@ struct PairInfo {
   int first_scale = 0;  // L / g
   int second_scale = 0; // L / i
   PrimeSet primes;
-  char tail[8];         // ",i\r\n"
+  char tail[16];        // ",i\r\n", with FormatDecimal's room
   int tail_size = 0;
 };
 

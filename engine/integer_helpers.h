@@ -41,6 +41,7 @@ class TextWriter;
 // Number of characters "%d" prints for x, for -9999999 .. 9999999; any other
 // value gives 0. (Inline: the converter asks it six times per problem.)
 [[nodiscard]] inline int PrintedWidth(int x) {
+  if (static_cast<uint32_t>(x) < kSmallDecimalLimit) return kSmallDecimals[static_cast<uint32_t>(x)].length;
   if (x < -9999999 || x > 9999999) return 0;
   return x < 0 ? 1 + CountDigits(static_cast<uint32_t>(-x)) : CountDigits(static_cast<uint32_t>(x));
 }

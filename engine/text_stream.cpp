@@ -1,6 +1,7 @@
 #include "engine/text_stream.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 
@@ -75,7 +76,7 @@ void TextWriter::WriteInt(int value) {
 }
 
 TextReader::TextReader(ByteSource& source, size_t capacity)
-    : source_(source), buffer_(new char[capacity]), capacity_(capacity) {
+    : source_(source), buffer_(new char[capacity + kSlack]()), capacity_(capacity) {
   assert(capacity >= 2);
   pos_ = end_ = buffer_.get();
 }
@@ -103,58 +104,8 @@ bool TextReader::Refill(size_t want) {
   return have > 0;
 }
 
-namespace {
-
-// True when a CR or a Ctrl-Z lies among the n bytes at p: the bytes that
-// text-mode reading does not pass through unchanged. Eight bytes at a time:
-// a word has a byte equal to v exactly when (w ^ v...v) has a zero byte, and
-// (x - 0x01..01) & ~x & 0x80..80 is non-zero exactly when x has one.
-bool HasCrOrCtrlZ(const char* p, size_t n) {
-  constexpr uint64_t kOnes = 0x0101010101010101u;
-  constexpr uint64_t kHighBits = 0x8080808080808080u;
-  const auto has_byte = [](uint64_t w, uint8_t v) {
-    const uint64_t x = w ^ (kOnes * v);
-    return ((x - kOnes) & ~x & kHighBits) != 0;
-  };
-  const auto word_has_either = [&has_byte](const char* at) {
-    uint64_t w;
-    std::memcpy(&w, at, 8);
-    return has_byte(w, '\r') || has_byte(w, 0x1A);
-  };
-  if (n < 8) {
-    for (size_t k = 0; k < n; ++k) {
-      if (p[k] == '\r' || p[k] == '\x1A') return true;
-    }
-    return false;
-  }
-  // Whole words, then one last word that may overlap the one before.
-  for (size_t k = 0; k + 8 < n; k += 8) {
-    if (word_has_either(p + k)) return true;
-  }
-  return word_has_either(p + n - 8);
-}
-
-}  // namespace
-
-size_t TextReader::ReadPiece(char* buf, size_t size) {
+size_t TextReader::ReadPieceSlow(char* buf, size_t size) {
   assert(size >= 2);
-  // Fast path, taken by nearly every line of a file: the piece ends with a
-  // line end (LF or CR LF) that is already in the buffer, fits, and no other
-  // CR or Ctrl-Z comes before it. One scan for the LF, one check, one copy.
-  const size_t window = std::min(static_cast<size_t>(end_ - pos_), size);
-  const char* nl = failed_ ? nullptr : static_cast<const char*>(std::memchr(pos_, '\n', window));
-  if (nl != nullptr) {
-    const size_t before = static_cast<size_t>(nl - pos_);
-    const size_t plain = (before > 0 && nl[-1] == '\r') ? before - 1 : before;
-    if (plain + 2 <= size && !HasCrOrCtrlZ(pos_, plain)) {
-      std::memcpy(buf, pos_, plain);
-      buf[plain] = '\n';
-      buf[plain + 1] = '\0';
-      pos_ += before + 1;
-      return plain + 1;
-    }
-  }
-
   size_t stored = 0;
   while (stored + 1 < size) {
     if (pos_ == end_ && !Refill(1)) break;

@@ -9,7 +9,9 @@
 // reads it once, at the end, through Flush() / Failed().
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -122,13 +124,68 @@ class TextReader {
   // line end if one comes first, then a NUL. Returns the number of bytes
   // stored before the NUL (a NUL byte inside the input counts as a byte), or
   // 0 when the input has ended (end of data or Ctrl-Z) or a read failed.
-  // Expects size >= 2.
-  [[nodiscard]] size_t ReadPiece(char* buf, size_t size);
+  // Bytes of buf after the NUL may be overwritten. Expects size >= 2.
+  //
+  // Fast path, taken by nearly every line of a file: the piece ends with a
+  // line end (LF or CR LF) that is already in the buffer and fits, and no
+  // byte below 1B hex (CR, Ctrl-Z, or any other control byte) comes before
+  // it. One scan and one copy (a fixed-size one for the usual short line,
+  // which the slack after the buffer allows); everything else is read byte
+  // by byte out of line.
+  [[nodiscard]] size_t ReadPiece(char* buf, size_t size) {
+    const size_t available = static_cast<size_t>(end_ - pos_);
+    const size_t window = available < size ? available : size;
+    const size_t at = FirstControlByte(pos_, window);
+    if (at < window && at + 2 <= size && !failed_) {
+      const size_t consumed = pos_[at] == '\n'                                           ? at + 1
+                              : pos_[at] == '\r' && at + 1 < available && pos_[at + 1] == '\n' ? at + 2
+                                                                                            : 0;
+      if (consumed != 0) {
+        std::memcpy(buf, pos_, at < kShortCopy && size >= kShortCopy ? kShortCopy : at);
+        buf[at] = '\n';
+        buf[at + 1] = '\0';
+        pos_ += consumed;
+        return at + 1;
+      }
+    }
+    return ReadPieceSlow(buf, size);
+  }
 
   // True once a read from the source has failed.
   [[nodiscard]] bool Failed() const { return failed_; }
 
  private:
+  // Short pieces are copied with one fixed-size copy of this many bytes.
+  static constexpr size_t kShortCopy = 32;
+  // Bytes allocated after the buffer, so that the scan may read whole words
+  // and short pieces may be copied whole past the end of the data.
+  static constexpr size_t kSlack = kShortCopy;
+
+  // Index of the first byte below 1B hex among the n bytes at p, or n when
+  // there is none. Eight bytes at a time: the lowest byte flagged by
+  // (w - 1B..1B) & ~w & 80..80 is the first byte below 1B (a borrow only
+  // starts at such a byte). Reads up to 7 bytes past p + n, within kSlack.
+  static size_t FirstControlByte(const char* p, size_t n) {
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kHighBits = 0x8080808080808080u;
+    for (size_t k = 0; k < n; k += 8) {
+      uint64_t w;
+      std::memcpy(&w, p + k, 8);
+      const uint64_t found = (w - kOnes * 0x1B) & ~w & kHighBits;
+      if (found != 0) {
+        const int bit = std::endian::native == std::endian::little ? std::countr_zero(found)
+                                                                    : std::countl_zero(found);
+        const size_t at = k + static_cast<size_t>(bit / 8);
+        return at < n ? at : n;
+      }
+    }
+    return n;
+  }
+
+  // The byte-by-byte reading behind ReadPiece, for everything its fast path
+  // does not take: refills, long pieces, CR and Ctrl-Z handling.
+  size_t ReadPieceSlow(char* buf, size_t size);
+
   // Makes at least `want` unread bytes available if the source has them,
   // keeping the unread ones; false when none at all are left.
   bool Refill(size_t want);
