@@ -3,11 +3,17 @@
 # two at a time at most, and fails when any of them finds something.
 #   fuzz/run-fuzzers.sh <fuzz build folder> <seconds> [work folder]
 # New corpus entries and any crash go into the work folder (default: a
-# temporary one), never into fuzz/corpus/ in the source tree.
+# temporary one, removed at the end), never into fuzz/corpus/ in the source
+# tree.
 set -euo pipefail
 build="$1"
 seconds="$2"
-work="${3:-$(mktemp -d)}"
+if [ -n "${3:-}" ]; then
+  work="$3"
+else
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' EXIT  # a failure's log, with the input, is printed below
+fi
 source_dir="$(cd "$(dirname "$0")" && pwd)"
 jobs="$(nproc)"
 [ "$jobs" -gt 2 ] && jobs=2
@@ -24,7 +30,7 @@ run_one() {
       "$dir/corpus" "$source_dir/corpus/$name" >"$dir/log" 2>&1) || rc=$?
   local execs cov
   execs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log")"
-  cov="$(grep -o 'cov: [0-9]*' "$dir/log" | tail -1)"
+  cov="$(grep -o "cov: [0-9]*" "$dir/log" | tail -1 || true)"
   echo "fuzz_$name: exit $rc, ${execs:-?} runs, $cov, corpus $(ls "$dir/corpus" | wc -l) new + $(ls "$source_dir/corpus/$name" | wc -l) seeds"
   if [ $rc -ne 0 ]; then tail -40 "$dir/log"; fi
   return $rc
