@@ -286,20 +286,14 @@ char* PutBytes(char* p, std::string_view bytes) {
 
 int Max(int a, int b) { return a > b ? a : b; }
 
-// One row of numbers: each right-aligned to the wider of its column, the one
-// over or under it given by its width; then the answer's part when drawn.
-char* NumberRow(char* p, int first, int first_other_width, int second, int second_other_width,
-                bool answers, int answer, int answer_other_width) {
-  p = PutBytes(p, "  ");
-  p = Pad(p, first_other_width - PrintedWidth(first), ' ');
-  p = FormatDecimal(p, first);
-  p = PutBytes(p, "      ");
-  p = Pad(p, second_other_width - PrintedWidth(second), ' ');
-  p = FormatDecimal(p, second);
+// One row of numbers, each right-aligned in its column by the padding
+// before it, then the answer's part when drawn.
+char* NumberRow(char* p, int first, int first_pad, int second, int second_pad, bool answers,
+                int answer, int answer_pad) {
+  p = FormatDecimal(Pad(PutBytes(p, "  "), first_pad, ' '), first);
+  p = FormatDecimal(Pad(PutBytes(p, "      "), second_pad, ' '), second);
   if (answers) {
-    p = PutBytes(p, "      ");
-    p = Pad(p, answer_other_width - PrintedWidth(answer), ' ');
-    p = FormatDecimal(p, answer);
+    p = FormatDecimal(Pad(PutBytes(p, "      "), answer_pad, ' '), answer);
     *p++ = ' ';
   }
   return PutBytes(p, "\r\n");
@@ -317,7 +311,7 @@ void Draw(TextWriter& out, const Signs& signs, const CompactFields& f, bool answ
   char local[kMaxDrawingBytes];
   const bool in_place = out.Capacity() >= kMaxDrawingBytes;
   char* const start = in_place ? out.Reserve(kMaxDrawingBytes) : local;
-  char* p = NumberRow(start, f.c, wg, f.j, wi, answers, a.numerator, wrd);
+  char* p = NumberRow(start, f.c, wg - wc, f.j, wi - wj, answers, a.numerator, wrd - wrn);
 
   // Bars, two dashes longer than the column.
   p = PutBytes(p, " -");
@@ -335,7 +329,7 @@ void Draw(TextWriter& out, const Signs& signs, const CompactFields& f, bool answ
   }
   p = PutBytes(p, "\r\n");
 
-  p = NumberRow(p, f.g, wc, f.i, wj, answers, a.denominator, wrn);
+  p = NumberRow(p, f.g, wc - wg, f.i, wj - wi, answers, a.denominator, wrn - wrd);
   p = PutBytes(p, "\r\n\r\n\r\n\r\n\r\n");
   if (in_place) {
     out.Commit(p);
