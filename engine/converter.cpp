@@ -300,17 +300,15 @@ char* NumberRow(char* p, int first, int first_pad, int second, int second_pad, b
 }
 
 // Draws one accepted problem: numerators, bars with the full-width signs,
-// denominators, then five empty lines. The whole drawing is composed in
-// place in the stream's buffer (in a local one when the stream's is too
-// small to hold a drawing at once).
+// denominators, then five empty lines, composed in place in the stream's
+// buffer.
 void Draw(TextWriter& out, const Signs& signs, const CompactFields& f, bool answers,
           const Answer& a) {
   const int wc = PrintedWidth(f.c), wg = PrintedWidth(f.g);
   const int wj = PrintedWidth(f.j), wi = PrintedWidth(f.i);
   const int wrn = PrintedWidth(a.numerator), wrd = PrintedWidth(a.denominator);
-  char local[kMaxDrawingBytes];
-  const bool in_place = out.Capacity() >= kMaxDrawingBytes;
-  char* const start = in_place ? out.Reserve(kMaxDrawingBytes) : local;
+  static_assert(kMaxDrawingBytes <= TextWriter::kMinCapacity);
+  char* const start = out.Reserve(kMaxDrawingBytes);
   char* p = NumberRow(start, f.c, wg - wc, f.j, wi - wj, answers, a.numerator, wrd - wrn);
 
   // Bars, two dashes longer than the column.
@@ -331,11 +329,7 @@ void Draw(TextWriter& out, const Signs& signs, const CompactFields& f, bool answ
 
   p = NumberRow(p, f.g, wc - wg, f.i, wj - wi, answers, a.denominator, wrn - wrd);
   p = PutBytes(p, "\r\n\r\n\r\n\r\n\r\n");
-  if (in_place) {
-    out.Commit(p);
-  } else {
-    out.WriteRaw(local, static_cast<size_t>(p - local));
-  }
+  out.Commit(p);
 }
 
 // Converts lines one by one, keeping what one line may pass to the next.

@@ -10,8 +10,9 @@
 namespace vestro {
 
 TextWriter::TextWriter(ByteSink& sink, size_t capacity)
-    : sink_(sink), buffer_(new char[capacity]), capacity_(capacity) {
-  assert(capacity >= 64);
+    : sink_(sink),
+      buffer_(new char[std::max(capacity, kMinCapacity)]),
+      capacity_(std::max(capacity, kMinCapacity)) {
   pos_ = buffer_.get();
   end_ = pos_ + capacity_;
 }
@@ -28,7 +29,7 @@ bool TextWriter::Flush() {
 }
 
 void TextWriter::MakeRoom(size_t size) {
-  assert(size <= capacity_);
+  assert(size <= kMinCapacity);
   (void)Flush();
   (void)size;
 }

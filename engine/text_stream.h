@@ -39,6 +39,10 @@ class ByteSource {
 class TextWriter {
  public:
   static constexpr size_t kDefaultCapacity = size_t{1} << 18;
+  // Every Reserve the engine makes (a full problem line, a drawing) fits in
+  // this many bytes; a smaller capacity asked for is raised to it, so no
+  // caller can make a reservation overrun the buffer.
+  static constexpr size_t kMinCapacity = 1024;
 
   explicit TextWriter(ByteSink& sink, size_t capacity = kDefaultCapacity);
   TextWriter(const TextWriter&) = delete;
@@ -85,14 +89,13 @@ class TextWriter {
   void WriteInt(int value);
 
   // Direct access for composing a line in place: returns a pointer to at
-  // least size free bytes (size <= capacity); the caller writes raw bytes
+  // least size free bytes (size <= kMinCapacity); the caller writes raw bytes
   // and hands back the end with Commit.
   char* Reserve(size_t size) {
     if (static_cast<size_t>(end_ - pos_) < size) MakeRoom(size);
     return pos_;
   }
   void Commit(char* end) { pos_ = end; }
-  [[nodiscard]] size_t Capacity() const { return capacity_; }
 
   // Hands everything buffered to the sink. False when any write so far
   // failed (the error is sticky).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/memory_stream.h"
+#include "engine/problem_line.h"
 
 namespace vestro {
 namespace {
@@ -141,6 +142,32 @@ TEST(TextReader, ReadErrorEndsReadingAndIsReported) {
   char buf[100];
   EXPECT_EQ(reader.ReadPiece(buf, sizeof buf), 0u);
   EXPECT_TRUE(reader.Failed());
+}
+
+}  // namespace
+}  // namespace vestro
+
+namespace vestro {
+namespace {
+
+// A writer asked for a tiny buffer still holds the largest line composed in
+// place (a full problem line with the long labels), with nothing overrun.
+TEST(TextWriter, TinyCapacityStillHoldsTheLongestReservation) {
+  StringSink tiny_sink, roomy_sink;
+  {
+    TextWriter tiny(tiny_sink, 8);
+    TextWriter roomy(roomy_sink);
+    for (TextWriter* out : {&tiny, &roomy}) {
+      out->Write("x");
+      WriteFullLine(*out, 'd', 'A', -2147483647, -2147483647, '-', -2147483647, -2147483647,
+                    -2147483647, -2147483647);
+      WriteFullLine(*out, 'b', 'B', 1, 2, '+', 3, 4, 4, 6);
+    }
+    ASSERT_TRUE(tiny.Flush());
+    ASSERT_TRUE(roomy.Flush());
+  }
+  EXPECT_GT(tiny_sink.bytes.size(), 300u);
+  EXPECT_EQ(tiny_sink.bytes, roomy_sink.bytes);
 }
 
 }  // namespace
