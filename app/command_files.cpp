@@ -42,6 +42,15 @@ bool WriteAll(int fd, const char* data, size_t size) {
   return true;
 }
 
+// Empties a locked output file. A file that is already empty is left as it
+// is: truncating it anyway would make ext4 treat the new output as a
+// replacement and start writing all of it to disk inside close().
+bool Empty(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return false;
+  return st.st_size == 0 || ftruncate(fd, 0) == 0;
+}
+
 // Closes fd, keeping errno of the failure that led here.
 void Discard(int fd) {
   const int saved = errno;
@@ -101,7 +110,7 @@ bool COutputFile::Open(const std::string& path, const CInputFile* openInput) {
   }
   if (S_ISREG(st.st_mode)) {
     const bool refused = (openInput != nullptr && openInput->IsSameFile(st.st_dev, st.st_ino)) ||
-                         !TryLock(fd, LOCK_EX) || ftruncate(fd, 0) != 0;
+                         !TryLock(fd, LOCK_EX) || !Empty(fd);
     if (refused) {
       Discard(fd);
       return false;
