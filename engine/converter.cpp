@@ -129,19 +129,6 @@ bool ReducedAnswer(int d, int common, int* numerator, int* denominator) {
   return true;
 }
 
-// Greatest common divisor of two positive numbers by halving and
-// subtracting: no division, a few cycles per bit.
-uint32_t BinaryGcd(uint32_t u, uint32_t v) {
-  const int shift = std::countr_zero(u | v);
-  u >>= std::countr_zero(u);
-  do {
-    v >>= std::countr_zero(v);
-    if (u > v) std::swap(u, v);
-    v -= u;
-  } while (v != 0);
-  return u << shift;
-}
-
 // Adds the distinct primes of n (1 <= n <= 46340) by trial division.
 void AddPrimesOf(uint32_t n, PrimeSet* set) {
   if (n % 2 == 0) {

@@ -12,6 +12,7 @@
 #include "engine/japanese_texts.h"
 #include "engine/prime_set.h"
 #include "engine/problem_line.h"
+#include "engine/text_piece.h"
 #include "engine/text_stream.h"
 
 namespace vestro {
@@ -112,9 +113,38 @@ struct PairInfo {
   int first_scale = 0;  // L / g
   int second_scale = 0; // L / i
   PrimeSet primes;
+  Divisor common_divisor;  // divisibility by L
   char tail[16];        // ",i\r\n", with FormatDecimal's room
   int tail_size = 0;
+  // For full lines: ",/,i,=," and ",/,L,o," around the first numerator
+  // over L, ",/,L,=," after the second numerator and ",/,L," after the
+  // result numerator.
+  TextPiece<16> then_first;
+  TextPiece<16> then_op;
+  TextPiece<16> then_common;
+  TextPiece<16> over_common;
 };
+
+// "Type label,Class label," of a full line for every type and class letter.
+class FullLabels {
+ public:
+  FullLabels() {
+    for (char type = 'a'; type <= 'd'; ++type) {
+      for (char cls = 'A'; cls <= 'C'; ++cls) {
+        For(type, cls).Append(Sjis(TypeLabel(type))).Append(',').Append(Sjis(ClassLabel(cls, type))).Append(',');
+      }
+    }
+  }
+  const TextPiece<144>& Of(char type, char cls) const { return pieces_[type - 'a'][cls - 'A']; }
+
+ private:
+  TextPiece<144>& For(char type, char cls) { return pieces_[type - 'a'][cls - 'A']; }
+  TextPiece<144> pieces_[4][3];
+};
+
+// Room for one full line composed from pieces: every piece's capacity, the
+// five numbers written between them and the longest tail.
+constexpr size_t kFullLineRoom = 144 + 16 + 48 + 16 + 16 + 3 * kMaxDecimalBytes + 48;
 
 GenOptions TypeBit(char type) {
   switch (type) {
@@ -156,7 +186,7 @@ class Enumerator {
   void RunOperation(char op) {
     for (int g = 2; g <= limits_.first_max; ++g) {
       if (!Admissible(g)) continue;
-      if (!PreparePairs(g)) continue;
+      if (!PreparePairs(op, g)) continue;
       first_numerators_.clear();
       AppendCoprimeNumerators(g, spf_, marks_, first_numerators_);
       for (const uint16_t c : first_numerators_) RunFirstFraction(op, c, g);
@@ -164,7 +194,7 @@ class Enumerator {
   }
 
   // Fills pairs_ for this g; false when no i pairs with it at all.
-  bool PreparePairs(int g) {
+  bool PreparePairs(char op, int g) {
     bool any = false;
     for (int i = 2; i <= limits_.second_max; ++i) {
       PairInfo& pair = pairs_[i];
@@ -181,12 +211,21 @@ class Enumerator {
       pair.first_scale = common / g;
       pair.second_scale = common / i;
       pair.primes = PrimesOf(common, spf_);
+      pair.common_divisor = MakeDivisor(static_cast<uint32_t>(common));
       char* p = pair.tail;
       *p++ = ',';
       p = FormatDecimal(p, i);
       *p++ = '\r';
       *p++ = '\n';
       pair.tail_size = static_cast<int>(p - pair.tail);
+      pair.then_first.Clear();
+      pair.then_first.Append(",/,").AppendDecimal(i).Append(",=,");
+      pair.then_op.Clear();
+      pair.then_op.Append(",/,").AppendDecimal(common).Append(',').Append(op).Append(',');
+      pair.then_common.Clear();
+      pair.then_common.Append(",/,").AppendDecimal(common).Append(",=,");
+      pair.over_common.Clear();
+      pair.over_common.Append(",/,").AppendDecimal(common).Append(',');
     }
     return any;
   }
@@ -209,6 +248,15 @@ class Enumerator {
     prefix_size[1] = MakePrefix(prefix[1], c + g, g, op);
     const bool want_reduced = limits_.options & GEN_REDUCE_NEEDED;
     const bool want_irreducible = limits_.options & GEN_REDUCE_NOT_NEEDED;
+    // Full lines: "c,/,g,o," of the first fraction as written, and per
+    // second denominator ",/,i,=,Lc/g,/,L,o," (both also for c raised).
+    TextPiece<16> first[2];
+    TextPiece<48> middle[2];
+    if (!limits_.compact) {
+      for (int raised = 0; raised < 2; ++raised) {
+        first[raised].AppendDecimal(raised ? c + g : c).Append(",/,").AppendDecimal(g).Append(',').Append(op).Append(',');
+      }
+    }
 
     for (int i = 2; i <= limits_.second_max; ++i) {
       const PairInfo& pair = pairs_[i];
@@ -219,6 +267,13 @@ class Enumerator {
       const int raise_above = op == '-' ? c * i / g : 0x7FFFFFFF;
       const int first_scaled = pair.first_scale * c;
       const int raised_scaled = pair.first_scale * (c + g);
+      if (!limits_.compact) {
+        for (int raised = 0; raised < (op == '-' ? 2 : 1); ++raised) {
+          middle[raised].Clear();
+          middle[raised].Append(pair.then_first).AppendDecimal(raised ? raised_scaled : first_scaled);
+          middle[raised].Append(pair.then_op);
+        }
+      }
 
       for (size_t k = 0; k < count; ++k) {
         const int j = numerators[k];
@@ -227,8 +282,9 @@ class Enumerator {
         const int d = op == '+' ? first_scaled + second
                                 : (raised ? raised_scaled : first_scaled) - second;
         const uint32_t ud = static_cast<uint32_t>(d);
+        // 'A' coprime to L, 'B' sharing a prime with it, 'C' a multiple of it.
         char cls = 'A';
-        if (pair.primes.SharesFactorWith(ud)) cls = (ud % static_cast<uint32_t>(pair.common) == 0) ? 'C' : 'B';
+        if (pair.primes.SharesFactorWith(ud)) cls = pair.common_divisor.Divides(ud) ? 'C' : 'B';
         if (cls == 'A' ? !want_irreducible : !want_reduced) continue;
 
         if (limits_.compact) {
@@ -244,14 +300,44 @@ class Enumerator {
           std::memcpy(p, pair.tail, 8);
           out_.Commit(p + pair.tail_size);
         } else {
-          WriteFullLine(out_, pair.type, cls, raised ? c + g : c, g, op, j, i, pair.common, d);
+          WriteFullLine(pair, cls, first[raised], j, middle[raised], second, d);
         }
       }
     }
   }
 
+  // The full line of a problem, composed in place from its pieces:
+  // labels, first, j, middle, L*j/i, ",/,L,=,", d, ",/,L," and the tail of
+  // its class ("=,d/L", "=,d/G,/,L/G" or nothing).
+  void WriteFullLine(const PairInfo& pair, char cls, const TextPiece<16>& first, int j,
+                     const TextPiece<48>& middle, int second, int d) {
+    char* p = out_.Reserve(kFullLineRoom);
+    p = labels_.Of(pair.type, cls).CopyTo(p);
+    p = FormatDecimal(first.CopyTo(p), j);
+    p = FormatDecimal(middle.CopyTo(p), second);
+    p = FormatDecimal(pair.then_common.CopyTo(p), d);
+    p = pair.over_common.CopyTo(p);
+    if (cls != 'A') {
+      *p++ = '=';
+      *p++ = ',';
+      const uint32_t ud = static_cast<uint32_t>(d), ul = static_cast<uint32_t>(pair.common);
+      if (cls == 'C') {
+        p = FormatDecimal(p, static_cast<int>(ud / ul));
+      } else {
+        const uint32_t gcd = BinaryGcd(ud, ul);
+        p = FormatDecimal(p, static_cast<int>(ud / gcd));
+        std::memcpy(p, ",/,", 3);
+        p = FormatDecimal(p + 3, static_cast<int>(ul / gcd));
+      }
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    out_.Commit(p);
+  }
+
   TextWriter& out_;
   const Limits limits_;
+  const FullLabels labels_;
   const std::vector<uint16_t> spf_;
   SecondNumerators second_numerators_;
   std::vector<PairInfo> pairs_;

@@ -6,7 +6,9 @@
 // library gcd that takes absolute values.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "engine/decimal.h"
 
@@ -25,6 +27,20 @@ class TextWriter;
 // (positive arguments no larger than 9999). The converter, which reads any
 // numbers, uses CheckedLcm instead.
 [[nodiscard]] int Lcm(int a, int b);
+
+// The greatest common divisor of two positive numbers by halving and
+// subtracting: no division, a few cycles per bit. (For positive arguments
+// it agrees with Gcd.)
+[[nodiscard]] inline uint32_t BinaryGcd(uint32_t u, uint32_t v) {
+  const int shift = std::countr_zero(u | v);
+  u >>= std::countr_zero(u);
+  do {
+    v >>= std::countr_zero(v);
+    if (u > v) std::swap(u, v);
+    v -= u;
+  } while (v != 0);
+  return u << shift;
+}
 
 // Lcm for arbitrary 32-bit arguments: false when the product overflows,
 // Gcd(a, b) is 0 or the quotient overflows; otherwise *result holds the Lcm.

@@ -23,6 +23,22 @@ inline OddDivisor MakeOddDivisor(uint32_t p) {
   return {x, 0xFFFFFFFFu / p};
 }
 
+// Divisibility by any positive n below 2^31 without a division or a branch:
+// n = 2^shift * m with m odd; n divides d when the low shift bits of d are
+// zero and m divides what is left.
+struct Divisor {
+  uint32_t low_mask;
+  int shift;
+  OddDivisor odd;
+  bool Divides(uint32_t d) const { return ((d & low_mask) == 0) & odd.Divides(d >> shift); }
+};
+
+inline Divisor MakeDivisor(uint32_t n) {
+  assert(n > 0);
+  const int shift = __builtin_ctz(n);
+  return {(1u << shift) - 1, shift, MakeOddDivisor(n >> shift)};
+}
+
 // The distinct primes of a positive number below 2^31 (2 and at most eight
 // odd ones), so that Gcd(d, n) > 1 can be decided as "some prime divides d".
 class PrimeSet {

@@ -11,10 +11,10 @@ namespace vestro {
 
 TextWriter::TextWriter(ByteSink& sink, size_t capacity)
     : sink_(sink),
-      buffer_(new char[std::max(capacity, kMinCapacity)]),
-      capacity_(std::max(capacity, kMinCapacity)) {
+      capacity_(std::max(capacity, kMinCapacity)),
+      buffer_(new char[capacity_ + kMinCapacity]) {
   pos_ = buffer_.get();
-  end_ = pos_ + capacity_;
+  end_ = pos_ + capacity_ + kMinCapacity;
 }
 
 TextWriter::~TextWriter() { (void)Flush(); }
@@ -30,13 +30,26 @@ bool TextWriter::Flush() {
 
 void TextWriter::MakeRoom(size_t size) {
   assert(size <= kMinCapacity);
-  (void)Flush();
   (void)size;
+  HandOverBlock();
+}
+
+void TextWriter::HandOverBlock() {
+  const size_t used = static_cast<size_t>(pos_ - buffer_.get());
+  assert(used >= capacity_);
+  if (failed_ || !sink_.Write(buffer_.get(), capacity_)) {
+    failed_ = true;
+    pos_ = buffer_.get();  // dropped, as in Flush
+    return;
+  }
+  const size_t rest = used - capacity_;
+  std::memmove(buffer_.get(), buffer_.get() + capacity_, rest);
+  pos_ = buffer_.get() + rest;
 }
 
 void TextWriter::WriteRawSlow(const char* data, size_t size) {
   while (size > 0) {
-    if (pos_ == end_) (void)Flush();
+    if (pos_ == end_) HandOverBlock();
     const size_t n = std::min(size, static_cast<size_t>(end_ - pos_));
     std::memcpy(pos_, data, n);
     pos_ += n;
@@ -63,7 +76,7 @@ void TextWriter::Fill(size_t count, char c) {
     return;
   }
   while (count > 0) {
-    if (pos_ == end_) (void)Flush();
+    if (pos_ == end_) HandOverBlock();
     const size_t n = std::min(count, static_cast<size_t>(end_ - pos_));
     std::memset(pos_, c, n);
     pos_ += n;

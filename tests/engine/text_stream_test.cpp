@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -88,10 +89,44 @@ TEST(TextWriter, CarriesWritesAcrossBufferBoundaries) {
   EXPECT_EQ(sink.bytes, expected);
 }
 
+// Every write but the last is one whole block, whichever way the bytes
+// arrive (reserved lines, raw runs, fills), so file offsets stay aligned.
+TEST(TextWriter, HandsTheSinkWholeBlocks) {
+  class SizeRecorder final : public ByteSink {
+   public:
+    bool Write(const char* data, size_t size) override {
+      sizes.push_back(size);
+      bytes.append(data, size);
+      return true;
+    }
+    std::vector<size_t> sizes;
+    std::string bytes;
+  } sink;
+  std::string expected;
+  {
+    TextWriter out(sink, 4096);
+    for (int k = 0; k < 2000; ++k) {
+      char* p = out.Reserve(300);
+      const std::string line = std::to_string(k) + std::string(static_cast<size_t>(k % 250), 'x');
+      std::memcpy(p, line.data(), line.size());
+      out.Commit(p + line.size());
+      const std::string run(static_cast<size_t>(k % 3000), 'r');
+      out.WriteRaw(run.data(), run.size());
+      out.Fill(static_cast<size_t>(k % 700), 'f');
+      expected += line + run + std::string(static_cast<size_t>(k % 700), 'f');
+    }
+    ASSERT_TRUE(out.Flush());
+  }
+  EXPECT_EQ(sink.bytes, expected);
+  ASSERT_GT(sink.sizes.size(), 100u);
+  for (size_t k = 0; k + 1 < sink.sizes.size(); ++k) ASSERT_EQ(sink.sizes[k], 4096u) << k;
+  EXPECT_LE(sink.sizes.back(), 4096u + TextWriter::kMinCapacity);
+}
+
 TEST(TextWriter, ErrorIsStickyAndReadAtTheEnd) {
   FullAfterSink sink(100);
   TextWriter out(sink, 64);
-  for (int k = 0; k < 100; ++k) out.Write("0123456789\n");
+  for (int k = 0; k < 300; ++k) out.Write("0123456789\n");
   EXPECT_TRUE(out.Failed());
   EXPECT_FALSE(out.Flush());
   out.Write("more");
