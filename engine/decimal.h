@@ -19,11 +19,12 @@ inline constexpr char kDigitPairs[] =
 inline constexpr int kMaxDecimalBytes = 11;
 
 // The text of a number below 10000: its digits, padded to four bytes, and
-// how many there are.
-struct SmallDecimal {
+// how many there are; eight bytes, so an entry is one aligned load.
+struct alignas(8) SmallDecimal {
   char text[4];
   uint8_t length;
 };
+static_assert(sizeof(SmallDecimal) == 8);
 
 inline constexpr int kSmallDecimalLimit = 10000;
 

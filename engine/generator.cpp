@@ -125,26 +125,33 @@ struct PairInfo {
   TextPiece<16> over_common;
 };
 
-// "Type label,Class label," of a full line for every type and class letter.
-class FullLabels {
- public:
-  FullLabels() {
-    for (char type = 'a'; type <= 'd'; ++type) {
-      for (char cls = 'A'; cls <= 'C'; ++cls) {
-        For(type, cls).Append(Sjis(TypeLabel(type))).Append(',').Append(Sjis(ClassLabel(cls, type))).Append(',');
+// The start of a full line up to the second numerator, "Type label,Class
+// label,c,/,g,o,", for each class and for c as written or raised. Made for
+// one first fraction and pair type, when that type first occurs for it.
+struct FullLineHeads {
+  using Piece = TextPiece<160>;  // longest label pair (129 bytes) and the fraction
+
+  void Make(char type, int c, int g, char op) {
+    for (char cls = 'A'; cls <= 'C'; ++cls) {
+      for (int raised = 0; raised < 2; ++raised) {
+        Piece& head = piece[cls - 'A'][raised];
+        head.Clear();
+        head.Append(Sjis(TypeLabel(type))).Append(',').Append(Sjis(ClassLabel(cls, type))).Append(',');
+        head.AppendDecimal(raised ? c + g : c).Append(",/,").AppendDecimal(g).Append(',').Append(op).Append(',');
       }
     }
   }
-  const TextPiece<144>& Of(char type, char cls) const { return pieces_[type - 'a'][cls - 'A']; }
 
- private:
-  TextPiece<144>& For(char type, char cls) { return pieces_[type - 'a'][cls - 'A']; }
-  TextPiece<144> pieces_[4][3];
+  Piece piece[3][2];
+  long made_for = -1;  // the first fraction they were made for
 };
 
+using MiddlePiece = TextPiece<32>;  // ",/,i,=,Lc/g,/,L,o,": at most 25 bytes
+
 // Room for one full line composed from pieces: every piece's capacity, the
-// five numbers written between them and the longest tail.
-constexpr size_t kFullLineRoom = 144 + 16 + 48 + 16 + 16 + 3 * kMaxDecimalBytes + 48;
+// three numbers written between them and the longest tail.
+constexpr size_t kFullLineRoom =
+    FullLineHeads::Piece::kCapacity + MiddlePiece::kCapacity + 16 + 16 + 3 * kMaxDecimalBytes + 48;
 
 GenOptions TypeBit(char type) {
   switch (type) {
@@ -248,15 +255,10 @@ class Enumerator {
     prefix_size[1] = MakePrefix(prefix[1], c + g, g, op);
     const bool want_reduced = limits_.options & GEN_REDUCE_NEEDED;
     const bool want_irreducible = limits_.options & GEN_REDUCE_NOT_NEEDED;
-    // Full lines: "c,/,g,o," of the first fraction as written, and per
-    // second denominator ",/,i,=,Lc/g,/,L,o," (both also for c raised).
-    TextPiece<16> first[2];
-    TextPiece<48> middle[2];
-    if (!limits_.compact) {
-      for (int raised = 0; raised < 2; ++raised) {
-        first[raised].AppendDecimal(raised ? c + g : c).Append(",/,").AppendDecimal(g).Append(',').Append(op).Append(',');
-      }
-    }
+    // Full lines: per second denominator ",/,i,=,Lc/g,/,L,o," (also for c
+    // raised); the heads are made as pair types occur.
+    MiddlePiece middle[2];
+    ++first_fraction_;
 
     for (int i = 2; i <= limits_.second_max; ++i) {
       const PairInfo& pair = pairs_[i];
@@ -267,7 +269,12 @@ class Enumerator {
       const int raise_above = op == '-' ? c * i / g : 0x7FFFFFFF;
       const int first_scaled = pair.first_scale * c;
       const int raised_scaled = pair.first_scale * (c + g);
+      FullLineHeads& heads = heads_[pair.type - 'a'];
       if (!limits_.compact) {
+        if (heads.made_for != first_fraction_) {
+          heads.Make(pair.type, c, g, op);
+          heads.made_for = first_fraction_;
+        }
         for (int raised = 0; raised < (op == '-' ? 2 : 1); ++raised) {
           middle[raised].Clear();
           middle[raised].Append(pair.then_first).AppendDecimal(raised ? raised_scaled : first_scaled);
@@ -300,20 +307,19 @@ class Enumerator {
           std::memcpy(p, pair.tail, 8);
           out_.Commit(p + pair.tail_size);
         } else {
-          WriteFullLine(pair, cls, first[raised], j, middle[raised], second, d);
+          WriteFullLine(pair, cls, heads.piece[cls - 'A'][raised], j, middle[raised], second, d);
         }
       }
     }
   }
 
   // The full line of a problem, composed in place from its pieces:
-  // labels, first, j, middle, L*j/i, ",/,L,=,", d, ",/,L," and the tail of
-  // its class ("=,d/L", "=,d/G,/,L/G" or nothing).
-  void WriteFullLine(const PairInfo& pair, char cls, const TextPiece<16>& first, int j,
-                     const TextPiece<48>& middle, int second, int d) {
+  // head, j, middle, L*j/i, ",/,L,=,", d, ",/,L," and the tail of its class
+  // ("=,d/L", "=,d/G,/,L/G" or nothing).
+  void WriteFullLine(const PairInfo& pair, char cls, const FullLineHeads::Piece& head, int j,
+                     const MiddlePiece& middle, int second, int d) {
     char* p = out_.Reserve(kFullLineRoom);
-    p = labels_.Of(pair.type, cls).CopyTo(p);
-    p = FormatDecimal(first.CopyTo(p), j);
+    p = FormatDecimal(head.CopyTo(p), j);
     p = FormatDecimal(middle.CopyTo(p), second);
     p = FormatDecimal(pair.then_common.CopyTo(p), d);
     p = pair.over_common.CopyTo(p);
@@ -337,7 +343,8 @@ class Enumerator {
 
   TextWriter& out_;
   const Limits limits_;
-  const FullLabels labels_;
+  FullLineHeads heads_[4];  // by pair type
+  long first_fraction_ = 0;  // counts the first fractions run
   const std::vector<uint16_t> spf_;
   SecondNumerators second_numerators_;
   std::vector<PairInfo> pairs_;
