@@ -196,7 +196,13 @@ class Enumerator {
       if (!PreparePairs(op, g)) continue;
       first_numerators_.clear();
       AppendCoprimeNumerators(g, spf_, marks_, first_numerators_);
-      for (const uint16_t c : first_numerators_) RunFirstFraction(op, c, g);
+      for (const uint16_t c : first_numerators_) {
+        if (limits_.compact) {
+          RunFirstFraction<true>(op, c, g);
+        } else {
+          RunFirstFraction<false>(op, c, g);
+        }
+      }
     }
   }
 
@@ -248,13 +254,13 @@ class Enumerator {
     return static_cast<int>(p - out);
   }
 
+  // One loop for each line form, so that the form costs no test per line.
+  template <bool kCompact>
   void RunFirstFraction(char op, int c, int g) {
     char prefix[2][32];
     int prefix_size[2];
     prefix_size[0] = MakePrefix(prefix[0], c, g, op);
     prefix_size[1] = MakePrefix(prefix[1], c + g, g, op);
-    const bool want_reduced = limits_.options & GEN_REDUCE_NEEDED;
-    const bool want_irreducible = limits_.options & GEN_REDUCE_NOT_NEEDED;
     // Full lines: per second denominator ",/,i,=,Lc/g,/,L,o," (also for c
     // raised); the heads are made as pair types occur.
     MiddlePiece middle[2];
@@ -270,7 +276,7 @@ class Enumerator {
       const int first_scaled = pair.first_scale * c;
       const int raised_scaled = pair.first_scale * (c + g);
       FullLineHeads& heads = heads_[pair.type - 'a'];
-      if (!limits_.compact) {
+      if constexpr (!kCompact) {
         if (heads.made_for != first_fraction_) {
           heads.Make(pair.type, c, g, op);
           heads.made_for = first_fraction_;
@@ -282,43 +288,68 @@ class Enumerator {
         }
       }
 
-      for (size_t k = 0; k < count; ++k) {
-        const int j = numerators[k];
-        const bool raised = j > raise_above;
-        const int second = pair.second_scale * j;
-        const int d = op == '+' ? first_scaled + second
-                                : (raised ? raised_scaled : first_scaled) - second;
-        const uint32_t ud = static_cast<uint32_t>(d);
-        // 'A' coprime to L, 'B' sharing a prime with it, 'C' a multiple of it.
-        char cls = 'A';
-        if (pair.primes.SharesFactorWith(ud)) cls = pair.common_divisor.Divides(ud) ? 'C' : 'B';
-        if (cls == 'A' ? !want_irreducible : !want_reduced) continue;
+      RunSecondFractions<kCompact>(op, pair, numerators, count, raise_above, first_scaled,
+                                   raised_scaled, prefix, prefix_size, heads, middle);
+    }
+  }
 
-        if (limits_.compact) {
-          char* p = out_.Reserve(64);
-          p[0] = pair.type;
-          p[1] = ',';
-          p[2] = cls;
-          p[3] = ',';
-          p += 4;
-          std::memcpy(p, prefix[raised], 32);
-          p += prefix_size[raised];
-          p = FormatDecimal(p, j);
-          std::memcpy(p, pair.tail, 8);
-          out_.Commit(p + pair.tail_size);
-        } else {
-          WriteFullLine(pair, cls, heads.piece[cls - 'A'][raised], j, middle[raised], second, d);
-        }
+  // The lines of one first fraction and one second denominator, one for each
+  // numerator j. What the loop reads is copied into locals first: the bytes
+  // it stores could alias any memory as far as the compiler knows, so
+  // values read through references would be loaded again for every line.
+  template <bool kCompact>
+  void RunSecondFractions(char op, const PairInfo& pair, const uint16_t* numerators, size_t count,
+                          int raise_above, int first_scaled, int raised_scaled,
+                          const char (&prefix)[2][32], const int (&prefix_size)[2],
+                          const FullLineHeads& heads, const MiddlePiece (&middle)[2]) {
+    const bool want_reduced = limits_.options & GEN_REDUCE_NEEDED;
+    const bool want_irreducible = limits_.options & GEN_REDUCE_NOT_NEEDED;
+    const PrimeSet primes = pair.primes;
+    const Divisor common_divisor = pair.common_divisor;
+    const int second_scale = pair.second_scale;
+    const char type = pair.type;
+    char tail[16];
+    std::memcpy(tail, pair.tail, sizeof tail);
+    const int tail_size = pair.tail_size;
+    LineComposer lines(out_, kCompact ? 64 : kFullLineRoom);
+
+    for (size_t k = 0; k < count; ++k) {
+      const int j = numerators[k];
+      const bool raised = j > raise_above;
+      const int second = second_scale * j;
+      const int d = op == '+' ? first_scaled + second
+                              : (raised ? raised_scaled : first_scaled) - second;
+      const uint32_t ud = static_cast<uint32_t>(d);
+      // 'A' coprime to L, 'B' sharing a prime with it, 'C' a multiple of it.
+      char cls = 'A';
+      if (primes.SharesFactorWith(ud)) cls = common_divisor.Divides(ud) ? 'C' : 'B';
+      if (cls == 'A' ? !want_irreducible : !want_reduced) continue;
+
+      char* p = lines.Begin();
+      if constexpr (kCompact) {
+        p[0] = type;
+        p[1] = ',';
+        p[2] = cls;
+        p[3] = ',';
+        p += 4;
+        std::memcpy(p, prefix[raised], 32);
+        p += prefix_size[raised];
+        p = FormatDecimal(p, j);
+        std::memcpy(p, tail, 8);
+        p += tail_size;
+      } else {
+        p = WriteFullLine(p, pair, cls, heads.piece[cls - 'A'][raised], j, middle[raised], second, d);
       }
+      lines.End(p);
     }
   }
 
   // The full line of a problem, composed in place from its pieces:
   // head, j, middle, L*j/i, ",/,L,=,", d, ",/,L," and the tail of its class
   // ("=,d/L", "=,d/G,/,L/G" or nothing).
-  void WriteFullLine(const PairInfo& pair, char cls, const FullLineHeads::Piece& head, int j,
-                     const MiddlePiece& middle, int second, int d) {
-    char* p = out_.Reserve(kFullLineRoom);
+  static char* WriteFullLine(char* p, const PairInfo& pair, char cls,
+                             const FullLineHeads::Piece& head, int j, const MiddlePiece& middle,
+                             int second, int d) {
     p = FormatDecimal(head.CopyTo(p), j);
     p = FormatDecimal(middle.CopyTo(p), second);
     p = FormatDecimal(pair.then_common.CopyTo(p), d);
@@ -338,7 +369,7 @@ class Enumerator {
     }
     *p++ = '\r';
     *p++ = '\n';
-    out_.Commit(p);
+    return p;
   }
 
   TextWriter& out_;

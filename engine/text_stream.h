@@ -103,6 +103,8 @@ class TextWriter {
     return pos_;
   }
   void Commit(char* end) { pos_ = end; }
+  // The end of the buffer: the room after a Reserve reaches this far.
+  char* RoomEnd() const { return end_; }
 
   // Hands everything buffered to the sink. False when any write so far
   // failed (the error is sticky).
@@ -122,6 +124,39 @@ class TextWriter {
   char* pos_;
   char* end_;
   bool failed_ = false;
+};
+
+// Composes many lines in place in a TextWriter's buffer with the position
+// kept in this (local) object. The bytes a line stores could alias anything
+// as far as the compiler knows, so a position kept in the writer would be
+// reloaded and stored again for every line; here it stays in a register.
+// Nothing else may write to the writer while a composer is alive.
+class LineComposer {
+ public:
+  // line_room: the most bytes one line takes (<= TextWriter::kMinCapacity).
+  LineComposer(TextWriter& out, size_t line_room)
+      : out_(out), room_(line_room), pos_(out.Reserve(line_room)), end_(out.RoomEnd()) {}
+  LineComposer(const LineComposer&) = delete;
+  LineComposer& operator=(const LineComposer&) = delete;
+  ~LineComposer() { out_.Commit(pos_); }
+
+  // Where the next line goes; it may take up to line_room bytes.
+  char* Begin() {
+    if (static_cast<size_t>(end_ - pos_) < room_) {
+      out_.Commit(pos_);
+      pos_ = out_.Reserve(room_);
+      end_ = out_.RoomEnd();
+    }
+    return pos_;
+  }
+  // The end of the line just composed.
+  void End(char* end) { pos_ = end; }
+
+ private:
+  TextWriter& out_;
+  const size_t room_;
+  char* pos_;
+  char* end_;
 };
 
 // Buffered input text stream that hands out pieces the way fgets does.
