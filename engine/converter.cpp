@@ -14,6 +14,7 @@
 #include "engine/japanese_texts.h"
 #include "engine/prime_set.h"
 #include "engine/problem_line.h"
+#include "engine/text_piece.h"
 #include "engine/text_stream.h"
 
 namespace vestro {
@@ -155,15 +156,17 @@ struct Answer {
 // negative) take a short road: the denominator pair's type and common
 // denominator are kept from the line before (a generated file repeats the
 // pair for a run of lines), with the primes of L, so that most lines learn
-// that d and L are coprime from a few multiplications; the others take one
-// division-free gcd. For d >= 0 and L > 0 Gcd is the usual gcd, and L
-// divides d exactly when the gcd is L. Every other line goes through the
+// whether L divides d and whether d shares a prime with L from a few
+// multiplications; the reduced answer, when it is drawn and d shares a
+// prime with L, takes one division-free gcd. For d >= 0 and L > 0 Gcd is
+// the usual gcd (L when L divides d). Every other line goes through the
 // fully checked arithmetic.
 class LineChecker {
  public:
   // True when the letters agree with the numbers and every step is possible;
-  // *answer then holds the reduced answer.
-  bool Check(const CompactFields& f, Answer* answer) {
+  // *answer then holds the reduced answer (on the short road only when
+  // answers are drawn: there it cannot fail).
+  bool Check(const CompactFields& f, bool answers, Answer* answer) {
     if (f.op != '+' && f.op != '-') return false;
     if (f.type < 'a' || f.type > 'd') return false;
     if (f.cls < 'A' || f.cls > 'C') return false;
@@ -184,12 +187,13 @@ class LineChecker {
     if (d < 0 || d > INT_MAX) return CheckedPath(f, answer);
 
     const uint32_t ud = static_cast<uint32_t>(d), ul = static_cast<uint32_t>(common_);
-    uint32_t gcd = 1;
-    if (primes_.SharesFactorWith(ud)) gcd = ud == 0 ? ul : BinaryGcd(ud, ul);
-    const char cls = gcd == ul ? 'C' : gcd > 1 ? 'B' : 'A';
+    const char cls = common_divisor_.Divides(ud) ? 'C' : primes_.SharesFactorWith(ud) ? 'B' : 'A';
     if (cls != f.cls) return false;
-    answer->numerator = gcd == 1 ? static_cast<int>(ud) : static_cast<int>(ud / gcd);
-    answer->denominator = gcd == 1 ? common_ : static_cast<int>(ul / gcd);
+    if (answers) {
+      const uint32_t gcd = cls == 'A' ? 1 : cls == 'C' ? ul : BinaryGcd(ud, ul);
+      answer->numerator = static_cast<int>(ud / gcd);
+      answer->denominator = static_cast<int>(ul / gcd);
+    }
     return true;
   }
 
@@ -211,6 +215,7 @@ class LineChecker {
     first_scale_ = i / gcd;   // L / g
     second_scale_ = g / gcd;  // L / i
     type_ = g == i ? 'a' : gcd == (g < i ? g : i) ? 'b' : gcd == 1 ? 'c' : 'd';
+    common_divisor_ = MakeDivisor(static_cast<uint32_t>(common_));
   }
 
   static bool CheckedPath(const CompactFields& f, Answer* answer) {
@@ -230,6 +235,7 @@ class LineChecker {
   int second_scale_ = 0;
   PrimeSet first_primes_;  // of g
   PrimeSet primes_;        // of L: those of g and of i
+  Divisor common_divisor_; // divisibility by L
 };
 
 // The most bytes one drawing takes: three lines of at most 74 bytes with
@@ -319,20 +325,130 @@ void Draw(TextWriter& out, const Signs& signs, const CompactFields& f, bool answ
   out.Commit(p);
 }
 
+// The drawing of a problem whose numbers are all below 10000, the case of
+// every generated line: each row is runs of spaces stored 16 bytes at a
+// time with each number's four-byte text stored over them at its column,
+// and the bar rows, which depend only on the column widths and the sign,
+// are made once per conversion. The bytes are those Draw writes.
+class SmallDrawing {
+ public:
+  static bool Fits(const CompactFields& f, bool answers, const Answer& a) {
+    uint32_t largest = std::max({static_cast<uint32_t>(f.c), static_cast<uint32_t>(f.g),
+                                 static_cast<uint32_t>(f.j), static_cast<uint32_t>(f.i)});
+    if (answers) {
+      largest = std::max({largest, static_cast<uint32_t>(a.numerator),
+                          static_cast<uint32_t>(a.denominator)});
+    }
+    return largest < kSmallDecimalLimit;
+  }
+
+  explicit SmallDrawing(const Signs& signs) {
+    for (int w1 = 1; w1 <= 4; ++w1) {
+      for (int w2 = 1; w2 <= 4; ++w2) {
+        for (int plus = 0; plus < 2; ++plus) {
+          for (int w3 = 0; w3 <= 4; ++w3) {  // 0: no answer column
+            MakeBars(Bars(w1, w2, plus != 0, w3), signs, w1, w2, plus != 0, w3);
+          }
+        }
+      }
+    }
+  }
+
+  // Writes the drawing at p (kMaxDrawingBytes of room) and returns its end.
+  char* Draw(char* p, const CompactFields& f, bool answers, const Answer& a) const {
+    const SmallDecimal& c = kSmallDecimals[f.c];
+    const SmallDecimal& g = kSmallDecimals[f.g];
+    const SmallDecimal& j = kSmallDecimals[f.j];
+    const SmallDecimal& i = kSmallDecimals[f.i];
+    const int w1 = std::max(c.length, g.length), w2 = std::max(j.length, i.length);
+    int w3 = 0;
+    const SmallDecimal* rn = nullptr;
+    const SmallDecimal* rd = nullptr;
+    if (answers) {
+      rn = &kSmallDecimals[a.numerator];
+      rd = &kSmallDecimals[a.denominator];
+      w3 = std::max(rn->length, rd->length);
+    }
+    p = Row(p, c, w1, j, w2, rn, w3);
+    p = Bars(w1, w2, f.op == '+', w3).CopyTo(p);
+    p = Row(p, g, w1, i, w2, rd, w3);
+    std::memcpy(p, "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", 16);
+    return p + 10;
+  }
+
+ private:
+  using BarPiece = TextPiece<32>;  // at most 29 bytes
+
+  // "  " then the first number right-aligned in w1 columns, "      " and the
+  // second in w2, and when answers are drawn "      ", the answer's part in
+  // w3 and " "; then CR LF. A number's text is stored after the spaces of
+  // its column, and whatever its store leaves past the column is covered by
+  // what follows.
+  static char* Row(char* p, const SmallDecimal& first, int w1, const SmallDecimal& second, int w2,
+                   const SmallDecimal* answer, int w3) {
+    std::memcpy(p, kSpaces, 16);
+    std::memcpy(p + 2 + w1 - first.length, first.text, 4);
+    p += 2 + w1;
+    std::memcpy(p, kSpaces, 16);
+    std::memcpy(p + 6 + w2 - second.length, second.text, 4);
+    p += 6 + w2;
+    if (answer != nullptr) {
+      std::memcpy(p, kSpaces, 16);
+      std::memcpy(p + 6 + w3 - answer->length, answer->text, 4);
+      p += 6 + w3;
+      *p++ = ' ';
+    }
+    std::memcpy(p, "\r\n", 2);
+    return p + 2;
+  }
+
+  static void MakeBars(BarPiece& bars, const Signs& signs, int w1, int w2, bool plus, int w3) {
+    const auto dashes = [&bars](int count) {
+      for (int k = 0; k < count; ++k) bars.Append('-');
+    };
+    bars.Append(" -");
+    dashes(w1);
+    bars.Append("- ").Append(std::string_view(plus ? signs.plus : signs.minus, 2)).Append(" -");
+    dashes(w2);
+    bars.Append("- ").Append(std::string_view(signs.equals, 2));
+    if (w3 > 0) {
+      bars.Append(" -");
+      dashes(w3);
+      bars.Append('-');
+    }
+    bars.Append("\r\n");
+  }
+
+  BarPiece& Bars(int w1, int w2, bool plus, int w3) { return bars_[w1 - 1][w2 - 1][plus][w3]; }
+  const BarPiece& Bars(int w1, int w2, bool plus, int w3) const {
+    return bars_[w1 - 1][w2 - 1][plus][w3];
+  }
+
+  static constexpr char kSpaces[17] = "                ";
+  BarPiece bars_[4][4][2][5];
+};
+
 // Converts lines one by one, keeping what one line may pass to the next.
 class LineConverter {
  public:
   int Convert(TextWriter& out, int showAnswers, const char* line) {
     CompactFields f;
-    Answer answer;
-    if (!ParseCompactFields(line, &f) || !checker_.Check(f, &answer)) return 0;
-    Draw(out, signs_, f, showAnswers != 0, answer);
+    Answer answer{0, 0};  // filled in when answers are drawn
+    const bool answers = showAnswers != 0;
+    if (!ParseCompactFields(line, &f) || !checker_.Check(f, answers, &answer)) return 0;
+    if (SmallDrawing::Fits(f, answers, answer)) {
+      char* const start = out.Reserve(kMaxDrawingBytes);
+      out.Commit(small_.Draw(start, f, answers, answer));
+    } else {
+      Draw(out, signs_, f, answers, answer);
+    }
     return 1;
   }
 
  private:
   LineChecker checker_;
   Signs signs_;
+  SmallDrawing small_{signs_};
 };
 
 }  // namespace

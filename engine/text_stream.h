@@ -189,7 +189,14 @@ class TextReader {
                               : pos_[at] == '\r' && at + 1 < available && pos_[at + 1] == '\n' ? at + 2
                                                                                             : 0;
       if (consumed != 0) {
-        std::memcpy(buf, pos_, at < kShortCopy && size >= kShortCopy ? kShortCopy : at);
+        // Two separate copies: a size chosen between a constant and a
+        // variable would make one variable-size copy (a slow-starting
+        // string move) of every short line.
+        if (at < kShortCopy && size >= kShortCopy) {
+          std::memcpy(buf, pos_, kShortCopy);
+        } else {
+          std::memcpy(buf, pos_, at);
+        }
         buf[at] = '\n';
         buf[at + 1] = '\0';
         pos_ += consumed;

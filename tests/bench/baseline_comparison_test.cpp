@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -184,6 +185,40 @@ TEST(BaselineComparison, ConverterMatchesOnGeneratedFiles) {
       EXPECT_EQ(EngineConvert(file, answers), plain) << FormatSetting(s, 1) << " answers " << answers;
       EXPECT_EQ(EngineConvert(file, answers, 7), plain) << FormatSetting(s, 1) << " answers " << answers;
     }
+  }
+}
+
+// Numbers of one to five digits in every column, so that drawings of
+// numbers below 10000 and of larger ones, and every mix of column widths,
+// are compared; each line comes with every pair of letters, so the right
+// one is drawn and the others are rejected. Lines whose products would pass
+// 32 bits are left out (see OddLines).
+TEST(BaselineComparison, ConverterMatchesAcrossNumberWidths) {
+  const int numerators[] = {0, 1, 9, 10, 99, 999, 1000, 9999, 10000, 12345};
+  const int denominators[] = {1, 2, 9, 10, 99, 100, 999, 9999, 10000};
+  std::string file;
+  for (const int g : denominators) {
+    for (const int i : denominators) {
+      for (const int c : numerators) {
+        for (const int j : numerators) {
+          if (int64_t{g} * i * std::max(c, j) > 0x3FFFFFFF) continue;
+          for (const char op : {'+', '-'}) {
+            for (const char type : {'a', 'b', 'c', 'd'}) {
+              for (const char cls : {'A', 'B', 'C'}) {
+                file += std::string{type, ',', cls, ','} + std::to_string(c) + ',' +
+                        std::to_string(g) + ',' + op + ',' + std::to_string(j) + ',' +
+                        std::to_string(i) + "\r\n";
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  for (int answers : {0, 1}) {
+    const std::string plain = BaselineConvert(file, answers);
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(EngineConvert(file, answers), plain) << "answers " << answers;
   }
 }
 
