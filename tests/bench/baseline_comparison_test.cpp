@@ -218,7 +218,14 @@ TEST(BaselineComparison, ConverterMatchesAcrossNumberWidths) {
   for (int answers : {0, 1}) {
     const std::string plain = BaselineConvert(file, answers);
     ASSERT_FALSE(plain.empty());
-    EXPECT_EQ(EngineConvert(file, answers), plain) << "answers " << answers;
+    const std::string engine = EngineConvert(file, answers);
+    // The outputs run to megabytes: show where they part, not all of them.
+    const size_t at = static_cast<size_t>(
+        std::mismatch(engine.begin(), engine.end(), plain.begin(), plain.end()).first - engine.begin());
+    const size_t from = at < 120 ? 0 : at - 120;
+    EXPECT_TRUE(engine == plain) << "answers " << answers << ", first difference at byte " << at
+                                 << "\nengine:   " << engine.substr(from, 200)
+                                 << "\nbaseline: " << plain.substr(from, 200);
   }
 }
 
