@@ -347,7 +347,7 @@ class SmallDrawing {
       for (int w2 = 1; w2 <= 4; ++w2) {
         for (int plus = 0; plus < 2; ++plus) {
           for (int w3 = 0; w3 <= 4; ++w3) {  // 0: no answer column
-            MakeBars(Bars(w1, w2, plus != 0, w3), signs, w1, w2, plus != 0, w3);
+            MakeBars(bars_[w1 - 1][w2 - 1][plus][w3], signs, w1, w2, plus != 0, w3);
           }
         }
       }
@@ -419,7 +419,6 @@ class SmallDrawing {
     bars.Append("\r\n");
   }
 
-  BarPiece& Bars(int w1, int w2, bool plus, int w3) { return bars_[w1 - 1][w2 - 1][plus][w3]; }
   const BarPiece& Bars(int w1, int w2, bool plus, int w3) const {
     return bars_[w1 - 1][w2 - 1][plus][w3];
   }

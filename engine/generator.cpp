@@ -114,8 +114,7 @@ struct PairInfo {
   int second_scale = 0; // L / i
   PrimeSet primes;
   Divisor common_divisor;  // divisibility by L
-  char tail[16];        // ",i\r\n", with FormatDecimal's room
-  int tail_size = 0;
+  TextPiece<16> tail;   // ",i\r\n" of a compact line
   // For full lines: ",/,i,=," and ",/,L,o," around the first numerator
   // over L, ",/,L,=," after the second numerator and ",/,L," after the
   // result numerator.
@@ -147,6 +146,10 @@ struct FullLineHeads {
 };
 
 using MiddlePiece = TextPiece<32>;  // ",/,i,=,Lc/g,/,L,o,": at most 25 bytes
+using CompactPrefix = TextPiece<32>;  // "c,g,o,": at most 13 bytes
+
+// Room for one compact line: "T,R,", the prefix, j and the tail piece.
+constexpr size_t kCompactLineRoom = 4 + CompactPrefix::kCapacity + kMaxDecimalBytes + 16;
 
 // Room for one full line composed from pieces: every piece's capacity, the
 // three numbers written between them and the longest tail.
@@ -225,12 +228,8 @@ class Enumerator {
       pair.second_scale = common / i;
       pair.primes = PrimesOf(common, spf_);
       pair.common_divisor = MakeDivisor(static_cast<uint32_t>(common));
-      char* p = pair.tail;
-      *p++ = ',';
-      p = FormatDecimal(p, i);
-      *p++ = '\r';
-      *p++ = '\n';
-      pair.tail_size = static_cast<int>(p - pair.tail);
+      pair.tail.Clear();
+      pair.tail.Append(',').AppendDecimal(i).Append("\r\n");
       pair.then_first.Clear();
       pair.then_first.Append(",/,").AppendDecimal(i).Append(",=,");
       pair.then_op.Clear();
@@ -243,24 +242,17 @@ class Enumerator {
     return any;
   }
 
-  // "c,g,o," for the first fraction as written.
-  static int MakePrefix(char* out, int c, int g, char op) {
-    char* p = FormatDecimal(out, c);
-    *p++ = ',';
-    p = FormatDecimal(p, g);
-    *p++ = ',';
-    *p++ = op;
-    *p++ = ',';
-    return static_cast<int>(p - out);
-  }
-
   // One loop for each line form, so that the form costs no test per line.
   template <bool kCompact>
   void RunFirstFraction(char op, int c, int g) {
-    char prefix[2][32];
-    int prefix_size[2];
-    prefix_size[0] = MakePrefix(prefix[0], c, g, op);
-    prefix_size[1] = MakePrefix(prefix[1], c + g, g, op);
+    // Compact lines: "c,g,o," of the first fraction as written and raised.
+    CompactPrefix prefix[2];
+    if constexpr (kCompact) {
+      for (int raised = 0; raised < 2; ++raised) {
+        prefix[raised].AppendDecimal(raised ? c + g : c).Append(',').AppendDecimal(g).Append(',');
+        prefix[raised].Append(op).Append(',');
+      }
+    }
     // Full lines: per second denominator ",/,i,=,Lc/g,/,L,o," (also for c
     // raised); the heads are made as pair types occur.
     MiddlePiece middle[2];
@@ -289,7 +281,7 @@ class Enumerator {
       }
 
       RunSecondFractions<kCompact>(op, pair, numerators, count, raise_above, first_scaled,
-                                   raised_scaled, prefix, prefix_size, heads, middle);
+                                   raised_scaled, prefix, heads, middle);
     }
   }
 
@@ -300,18 +292,16 @@ class Enumerator {
   template <bool kCompact>
   void RunSecondFractions(char op, const PairInfo& pair, const uint16_t* numerators, size_t count,
                           int raise_above, int first_scaled, int raised_scaled,
-                          const char (&prefix)[2][32], const int (&prefix_size)[2],
-                          const FullLineHeads& heads, const MiddlePiece (&middle)[2]) {
+                          const CompactPrefix (&prefix)[2], const FullLineHeads& heads,
+                          const MiddlePiece (&middle)[2]) {
     const bool want_reduced = limits_.options & GEN_REDUCE_NEEDED;
     const bool want_irreducible = limits_.options & GEN_REDUCE_NOT_NEEDED;
     const PrimeSet primes = pair.primes;
     const Divisor common_divisor = pair.common_divisor;
     const int second_scale = pair.second_scale;
     const char type = pair.type;
-    char tail[16];
-    std::memcpy(tail, pair.tail, sizeof tail);
-    const int tail_size = pair.tail_size;
-    LineComposer lines(out_, kCompact ? 64 : kFullLineRoom);
+    const TextPiece<16> tail = pair.tail;
+    LineComposer lines(out_, kCompact ? kCompactLineRoom : kFullLineRoom);
 
     for (size_t k = 0; k < count; ++k) {
       const int j = numerators[k];
@@ -331,12 +321,7 @@ class Enumerator {
         p[1] = ',';
         p[2] = cls;
         p[3] = ',';
-        p += 4;
-        std::memcpy(p, prefix[raised], 32);
-        p += prefix_size[raised];
-        p = FormatDecimal(p, j);
-        std::memcpy(p, tail, 8);
-        p += tail_size;
+        p = tail.CopyTo(FormatDecimal(prefix[raised].CopyTo(p + 4), j));
       } else {
         p = WriteFullLine(p, pair, cls, heads.piece[cls - 'A'][raised], j, middle[raised], second, d);
       }

@@ -3,6 +3,7 @@
 // problem line, where a division-based gcd would cost far more.
 #pragma once
 
+#include <bit>
 #include <cassert>
 #include <cstdint>
 
@@ -35,7 +36,7 @@ struct Divisor {
 
 inline Divisor MakeDivisor(uint32_t n) {
   assert(n > 0);
-  const int shift = __builtin_ctz(n);
+  const int shift = std::countr_zero(n);
   return {(1u << shift) - 1, shift, MakeOddDivisor(n >> shift)};
 }
 
