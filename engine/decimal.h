@@ -54,15 +54,9 @@ inline int CountDigits(uint32_t n) {
   }
 }
 
-// Writes value as "%d" would at out (no NUL) and returns the end. Expects
-// kMaxDecimalBytes of room at out: bytes after the end, within that room,
-// may be overwritten.
-inline char* FormatDecimal(char* out, int value) {
-  if (static_cast<uint32_t>(value) < kSmallDecimalLimit) {
-    const SmallDecimal& small = kSmallDecimals[static_cast<uint32_t>(value)];
-    std::memcpy(out, small.text, 4);
-    return out + small.length;
-  }
+// FormatDecimal for the numbers the table does not hold, kept out of line
+// so that the loops formatting problems stay small.
+[[gnu::noinline]] inline char* FormatLargeDecimal(char* out, int value) {
   uint32_t n = static_cast<uint32_t>(value);
   if (value < 0) {
     *out++ = '-';
@@ -83,6 +77,18 @@ inline char* FormatDecimal(char* out, int value) {
     *--p = static_cast<char>('0' + n);
   }
   return end;
+}
+
+// Writes value as "%d" would at out (no NUL) and returns the end. Expects
+// kMaxDecimalBytes of room at out: bytes after the end, within that room,
+// may be overwritten.
+inline char* FormatDecimal(char* out, int value) {
+  if (static_cast<uint32_t>(value) < kSmallDecimalLimit) [[likely]] {
+    const SmallDecimal& small = kSmallDecimals[static_cast<uint32_t>(value)];
+    std::memcpy(out, small.text, 4);
+    return out + small.length;
+  }
+  return FormatLargeDecimal(out, value);
 }
 
 }  // namespace vestro

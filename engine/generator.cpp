@@ -30,13 +30,21 @@ std::vector<uint16_t> SmallestPrimeFactors(int limit) {
   return spf;
 }
 
-// The distinct primes of n, read off the smallest-prime-factor table.
-PrimeSet PrimesOf(int n, const std::vector<uint16_t>& spf) {
+// The primes that can divide the result numerator d of c/g +- j/i over
+// L = lcm(g, i), for c coprime to g and j coprime to i: those with the same
+// exponent in g and in i. Any other prime p of L divides exactly one of the
+// multipliers L/g and L/i, and the numerator beside that multiplier is
+// coprime to p (p divides its denominator), so d = (L/g) c +- (L/i) j is not
+// a multiple of p; raising c to c + g keeps it coprime to g. For coprime g
+// and i the set is empty: every such problem is already reduced.
+PrimeSet PrimesThatCanDivideResult(int g, int i, const std::vector<uint16_t>& spf) {
   PrimeSet set;
-  while (n > 1) {
+  for (int n = g; n > 1;) {
     const int p = spf[n];
-    set.Add(static_cast<uint32_t>(p));
-    while (n % p == 0) n /= p;
+    int in_g = 0, in_i = 0;
+    for (; n % p == 0; n /= p) ++in_g;
+    for (int m = i; m % p == 0; m /= p) ++in_i;
+    if (in_g == in_i) set.Add(static_cast<uint32_t>(p));
   }
   return set;
 }
@@ -112,7 +120,7 @@ struct PairInfo {
   int common = 0;       // L
   int first_scale = 0;  // L / g
   int second_scale = 0; // L / i
-  PrimeSet primes;
+  PrimeSet primes;      // those that can divide a result numerator
   Divisor common_divisor;  // divisibility by L
   TextPiece<16> tail;   // ",i\r\n" of a compact line
   // For full lines: ",/,i,=," and ",/,L,o," around the first numerator
@@ -226,7 +234,7 @@ class Enumerator {
       pair.common = common;
       pair.first_scale = common / g;
       pair.second_scale = common / i;
-      pair.primes = PrimesOf(common, spf_);
+      pair.primes = PrimesThatCanDivideResult(g, i, spf_);
       pair.common_divisor = MakeDivisor(static_cast<uint32_t>(common));
       pair.tail.Clear();
       pair.tail.Append(',').AppendDecimal(i).Append("\r\n");
@@ -280,8 +288,13 @@ class Enumerator {
         }
       }
 
-      RunSecondFractions<kCompact>(op, pair, numerators, count, raise_above, first_scaled,
-                                   raised_scaled, prefix, heads, middle);
+      if (pair.primes.Empty()) {
+        RunSecondFractions<kCompact, false>(op, pair, numerators, count, raise_above, first_scaled,
+                                            raised_scaled, prefix, heads, middle);
+      } else {
+        RunSecondFractions<kCompact, true>(op, pair, numerators, count, raise_above, first_scaled,
+                                           raised_scaled, prefix, heads, middle);
+      }
     }
   }
 
@@ -289,13 +302,17 @@ class Enumerator {
   // numerator j. What the loop reads is copied into locals first: the bytes
   // it stores could alias any memory as far as the compiler knows, so
   // values read through references would be loaded again for every line.
-  template <bool kCompact>
+  // Without kMayReduce (no prime can divide a result numerator, as for
+  // coprime denominators) every line is of class 'A', and the loop has no
+  // class to decide.
+  template <bool kCompact, bool kMayReduce>
   void RunSecondFractions(char op, const PairInfo& pair, const uint16_t* numerators, size_t count,
                           int raise_above, int first_scaled, int raised_scaled,
                           const CompactPrefix (&prefix)[2], const FullLineHeads& heads,
                           const MiddlePiece (&middle)[2]) {
     const bool want_reduced = limits_.options & GEN_REDUCE_NEEDED;
     const bool want_irreducible = limits_.options & GEN_REDUCE_NOT_NEEDED;
+    if (!kMayReduce && !want_irreducible) return;
     const PrimeSet primes = pair.primes;
     const Divisor common_divisor = pair.common_divisor;
     const int second_scale = pair.second_scale;
@@ -305,15 +322,17 @@ class Enumerator {
 
     for (size_t k = 0; k < count; ++k) {
       const int j = numerators[k];
-      const bool raised = j > raise_above;
+      const size_t raised = j > raise_above;  // an index; a bool here was spilled as a byte and read back as eight
       const int second = second_scale * j;
       const int d = op == '+' ? first_scaled + second
                               : (raised ? raised_scaled : first_scaled) - second;
       const uint32_t ud = static_cast<uint32_t>(d);
       // 'A' coprime to L, 'B' sharing a prime with it, 'C' a multiple of it.
       char cls = 'A';
-      if (primes.SharesFactorWith(ud)) cls = common_divisor.Divides(ud) ? 'C' : 'B';
-      if (cls == 'A' ? !want_irreducible : !want_reduced) continue;
+      if constexpr (kMayReduce) {
+        if (primes.SharesFactorWith(ud)) cls = common_divisor.Divides(ud) ? 'C' : 'B';
+        if (cls == 'A' ? !want_irreducible : !want_reduced) continue;
+      }
 
       char* p = lines.Begin();
       if constexpr (kCompact) {

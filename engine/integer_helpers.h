@@ -28,16 +28,21 @@ class TextWriter;
 // numbers, uses CheckedLcm instead.
 [[nodiscard]] int Lcm(int a, int b);
 
-// The greatest common divisor of two positive numbers by halving and
-// subtracting: no division, a few cycles per bit. (For positive arguments
+// The greatest common divisor of two positive numbers below 2^31 by halving
+// and subtracting: no division, a few cycles per bit. (For such arguments
 // it agrees with Gcd.)
 [[nodiscard]] inline uint32_t BinaryGcd(uint32_t u, uint32_t v) {
   const int shift = std::countr_zero(u | v);
   u >>= std::countr_zero(u);
   do {
     v >>= std::countr_zero(v);
-    if (u > v) std::swap(u, v);
-    v -= u;
+    // u becomes the smaller of the two and v their difference, by a sign
+    // mask: a swap under a test, or std::min, is compiled into a branch that
+    // mispredicts on every other step.
+    const int32_t diff = static_cast<int32_t>(v) - static_cast<int32_t>(u);
+    const int32_t sign = diff >> 31;  // -1 when v < u
+    u += static_cast<uint32_t>(diff & sign);
+    v = static_cast<uint32_t>((diff ^ sign) - sign);
   } while (v != 0);
   return u << shift;
 }

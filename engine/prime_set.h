@@ -56,6 +56,8 @@ class PrimeSet {
     }
   }
 
+  bool Empty() const { return !even_ && odd_count_ == 0; }
+
   // True when some prime of the set divides d (every prime divides 0).
   bool SharesFactorWith(uint32_t d) const {
     if (even_ && (d & 1u) == 0) return true;
