@@ -270,9 +270,8 @@ class Enumerator {
       const PairInfo& pair = pairs_[i];
       if (!pair.wanted) continue;
       const auto [numerators, count] = second_numerators_.For(i);
-      // In a subtraction the first numerator is raised to c + g for every j
-      // with c * i < j * g, i.e. j > c * i / g.
-      const int raise_above = op == '-' ? c * i / g : 0x7FFFFFFF;
+      // Raised: the j with c * i < j * g, i.e. j > c * i / g.
+      const int raise_above = c * i / g;
       const int first_scaled = pair.first_scale * c;
       const int raised_scaled = pair.first_scale * (c + g);
       FullLineHeads& heads = heads_[pair.type - 'a'];
@@ -298,34 +297,65 @@ class Enumerator {
     }
   }
 
+  // What the lines of one first fraction, one second denominator and one
+  // form of the first numerator (as written, or raised to c + g) share.
+  struct LineRun {
+    const uint16_t* begin;  // the second numerators j of these lines
+    const uint16_t* end;
+    int first;              // (L/g) * c, c as written or raised
+    const CompactPrefix* prefix;          // "c,g,o," for compact lines
+    const FullLineHeads::Piece* head[3];  // by class, for full lines
+    const MiddlePiece* middle;            // ",/,i,=,first,/,L,o," for full lines
+  };
+
   // The lines of one first fraction and one second denominator, one for each
-  // numerator j. What the loop reads is copied into locals first: the bytes
-  // it stores could alias any memory as far as the compiler knows, so
-  // values read through references would be loaded again for every line.
-  // Without kMayReduce (no prime can divide a result numerator, as for
-  // coprime denominators) every line is of class 'A', and the loop has no
-  // class to decide.
+  // numerator j, in two runs: in a subtraction the first numerator is
+  // raised to c + g for every j with c * i < j * g (the numerators ascend, so
+  // these come last), and each run then has its pieces fixed.
   template <bool kCompact, bool kMayReduce>
   void RunSecondFractions(char op, const PairInfo& pair, const uint16_t* numerators, size_t count,
                           int raise_above, int first_scaled, int raised_scaled,
                           const CompactPrefix (&prefix)[2], const FullLineHeads& heads,
                           const MiddlePiece (&middle)[2]) {
+    const uint16_t* const end = numerators + count;
+    const uint16_t* const split = op == '-' ? std::upper_bound(numerators, end, raise_above) : end;
+    WriteLines<kCompact, kMayReduce>(
+        op, pair,
+        {numerators, split, first_scaled, &prefix[0],
+         {&heads.piece[0][0], &heads.piece[1][0], &heads.piece[2][0]}, &middle[0]});
+    if (split == end) return;
+    WriteLines<kCompact, kMayReduce>(
+        op, pair,
+        {split, end, raised_scaled, &prefix[1],
+         {&heads.piece[0][1], &heads.piece[1][1], &heads.piece[2][1]}, &middle[1]});
+  }
+
+  // The lines of one run. What the loop reads is copied into locals first:
+  // the bytes it stores could alias any memory as far as the compiler
+  // knows, so values read through references would be loaded again for
+  // every line. Without kMayReduce (no prime can divide a result numerator,
+  // as for coprime denominators) every line is of class 'A', and the loop
+  // has no class to decide.
+  template <bool kCompact, bool kMayReduce>
+  void WriteLines(char op, const PairInfo& pair, const LineRun& run) {
     const bool want_reduced = limits_.options & GEN_REDUCE_NEEDED;
     const bool want_irreducible = limits_.options & GEN_REDUCE_NOT_NEEDED;
     if (!kMayReduce && !want_irreducible) return;
     const PrimeSet primes = pair.primes;
     const Divisor common_divisor = pair.common_divisor;
     const int second_scale = pair.second_scale;
+    const int signed_scale = op == '+' ? second_scale : -second_scale;
+    const int first = run.first;
     const char type = pair.type;
     const TextPiece<16> tail = pair.tail;
+    const CompactPrefix& prefix = *run.prefix;
+    const MiddlePiece& middle = *run.middle;
     LineComposer lines(out_, kCompact ? kCompactLineRoom : kFullLineRoom);
 
-    for (size_t k = 0; k < count; ++k) {
-      const int j = numerators[k];
-      const size_t raised = j > raise_above;  // an index; a bool here was spilled as a byte and read back as eight
+    for (const uint16_t* next = run.begin; next != run.end; ++next) {
+      const int j = *next;
       const int second = second_scale * j;
-      const int d = op == '+' ? first_scaled + second
-                              : (raised ? raised_scaled : first_scaled) - second;
+      const int d = first + signed_scale * j;
       const uint32_t ud = static_cast<uint32_t>(d);
       // 'A' coprime to L, 'B' sharing a prime with it, 'C' a multiple of it.
       char cls = 'A';
@@ -340,9 +370,9 @@ class Enumerator {
         p[1] = ',';
         p[2] = cls;
         p[3] = ',';
-        p = tail.CopyTo(FormatDecimal(prefix[raised].CopyTo(p + 4), j));
+        p = tail.CopyTo(FormatDecimal(prefix.CopyTo(p + 4), j));
       } else {
-        p = WriteFullLine(p, pair, cls, heads.piece[cls - 'A'][raised], j, middle[raised], second, d);
+        p = WriteFullLine(p, pair, cls, *run.head[cls - 'A'], j, middle, second, d);
       }
       lines.End(p);
     }

@@ -46,11 +46,16 @@ class TextPiece {
     return *this;
   }
 
-  // Appends another piece's bytes.
+  // Appends another piece's bytes; a piece no larger than the slack is
+  // copied whole, as CopyTo does, instead of by a call on its exact size.
   template <size_t Other>
   TextPiece& Append(const TextPiece<Other>& other) {
     assert(size_ + other.size() <= Capacity);
-    std::memcpy(bytes_ + size_, other.view().data(), other.size());
+    if constexpr (Other <= kSlack) {
+      std::memcpy(bytes_ + size_, other.view().data(), Other);
+    } else {
+      std::memcpy(bytes_ + size_, other.view().data(), other.size());
+    }
     size_ += other.size();
     return *this;
   }
