@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <string_view>
 
 namespace vestro {
@@ -144,6 +146,39 @@ bool COutputFile::Close() {
   m_hFile = -1;
   // Linux releases the descriptor even when close fails, so it is never retried.
   return close(fd) == 0;
+}
+
+COutputBuffer::COutputBuffer() {
+  constexpr size_t kHugePage = size_t{2} << 20;
+  static_assert(kSize <= kHugePage);
+  // Twice the page, so that an aligned page lies inside; the rest is
+  // unmapped again.
+  void* const mapping = mmap(nullptr, 2 * kHugePage, PROT_READ | PROT_WRITE,
+                             MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping == MAP_FAILED) {
+    m_pBytes = new char[kSize];
+    return;
+  }
+  const uintptr_t start = reinterpret_cast<uintptr_t>(mapping);
+  const uintptr_t aligned = (start + kHugePage - 1) & ~uintptr_t{kHugePage - 1};
+  if (aligned > start) (void)munmap(mapping, aligned - start);
+  const uintptr_t end = start + 2 * kHugePage;
+  if (end > aligned + kHugePage) {
+    (void)munmap(reinterpret_cast<void*>(aligned + kHugePage), end - aligned - kHugePage);
+  }
+  m_pMapping = reinterpret_cast<void*>(aligned);
+  m_mappingSize = kHugePage;
+  // Only a request: without huge pages the buffer is 4 KiB pages as usual.
+  (void)madvise(m_pMapping, m_mappingSize, MADV_HUGEPAGE);
+  m_pBytes = static_cast<char*>(m_pMapping);
+}
+
+COutputBuffer::~COutputBuffer() {
+  if (m_pMapping != nullptr) {
+    (void)munmap(m_pMapping, m_mappingSize);
+  } else {
+    delete[] m_pBytes;
+  }
 }
 
 }  // namespace vestro

@@ -12,6 +12,7 @@
 
 #include <sys/types.h>
 
+#include <span>
 #include <string>
 
 #include "engine/text_stream.h"
@@ -83,6 +84,30 @@ class COutputFile final : public ByteSink {
 
  private:
   int m_hFile = -1;
+};
+
+// The memory a command's TextWriter buffers its output in: one block of
+// TextWriter::kDefaultCapacity and the room past it. Where the system offers
+// transparent huge pages on request, it lies in one 2 MiB page. The first
+// touch of each 4 KiB page costs a fault, and on a virtual machine with
+// shadow page tables a fault costs about 15 us: the 65 pages of the buffer
+// took over a millisecond of every command (a tenth of writing 66 MB), one
+// huge page takes one fault. Elsewhere the buffer is ordinary memory.
+class COutputBuffer {
+ public:
+  COutputBuffer();
+  COutputBuffer(const COutputBuffer&) = delete;
+  COutputBuffer& operator=(const COutputBuffer&) = delete;
+  ~COutputBuffer();
+
+  std::span<char> Bytes() const { return {m_pBytes, kSize}; }
+
+  static constexpr size_t kSize = TextWriter::kDefaultCapacity + TextWriter::kMinCapacity;
+
+ private:
+  char* m_pBytes = nullptr;
+  void* m_pMapping = nullptr;  // null when the bytes come from new[]
+  size_t m_mappingSize = 0;
 };
 
 }  // namespace vestro

@@ -75,7 +75,8 @@ void RunGenerate(const ProblemSettings& settings) {
   int generated;
   bool written;
   {
-    TextWriter writer(output);
+    COutputBuffer buffer;
+    TextWriter writer(output, buffer.Bytes());
     generated = GenerateProblems(writer, denom1Max, denom2Max, options, primeLimit, commonDenomMax,
                                  settings.m_bCompact);
     written = writer.Flush();
@@ -108,7 +109,8 @@ void RunConvert(const ProblemSettings& settings) {
   bool written;
   {
     TextReader reader(input);
-    TextWriter writer(output);
+    COutputBuffer buffer;
+    TextWriter writer(output, buffer.Bytes());
     ConvertProblemFile(reader, writer, settings.m_bShowAnswers);
     read = !reader.Failed();
     written = writer.Flush();

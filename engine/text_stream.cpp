@@ -12,19 +12,27 @@ namespace vestro {
 TextWriter::TextWriter(ByteSink& sink, size_t capacity)
     : sink_(sink),
       capacity_(std::max(capacity, kMinCapacity)),
-      buffer_(new char[capacity_ + kMinCapacity]) {
-  pos_ = buffer_.get();
+      owned_(new char[capacity_ + kMinCapacity]),
+      begin_(owned_.get()) {
+  pos_ = begin_;
   end_ = pos_ + capacity_ + kMinCapacity;
+}
+
+TextWriter::TextWriter(ByteSink& sink, std::span<char> buffer)
+    : sink_(sink), capacity_(buffer.size() - kMinCapacity), begin_(buffer.data()) {
+  assert(buffer.size() >= 2 * kMinCapacity);
+  pos_ = begin_;
+  end_ = pos_ + buffer.size();
 }
 
 TextWriter::~TextWriter() { (void)Flush(); }
 
 bool TextWriter::Flush() {
-  const size_t used = static_cast<size_t>(pos_ - buffer_.get());
-  if (used > 0 && !failed_ && !sink_.Write(buffer_.get(), used)) failed_ = true;
+  const size_t used = static_cast<size_t>(pos_ - begin_);
+  if (used > 0 && !failed_ && !sink_.Write(begin_, used)) failed_ = true;
   // After a failure the bytes are dropped: the stream is already broken and
   // the caller will report it; keeping them would only grow memory.
-  pos_ = buffer_.get();
+  pos_ = begin_;
   return !failed_;
 }
 
@@ -35,16 +43,16 @@ void TextWriter::MakeRoom(size_t size) {
 }
 
 void TextWriter::HandOverBlock() {
-  const size_t used = static_cast<size_t>(pos_ - buffer_.get());
+  const size_t used = static_cast<size_t>(pos_ - begin_);
   assert(used >= capacity_);
-  if (failed_ || !sink_.Write(buffer_.get(), capacity_)) {
+  if (failed_ || !sink_.Write(begin_, capacity_)) {
     failed_ = true;
-    pos_ = buffer_.get();  // dropped, as in Flush
+    pos_ = begin_;  // dropped, as in Flush
     return;
   }
   const size_t rest = used - capacity_;
-  std::memmove(buffer_.get(), buffer_.get() + capacity_, rest);
-  pos_ = buffer_.get() + rest;
+  std::memmove(begin_, begin_ + capacity_, rest);
+  pos_ = begin_ + rest;
 }
 
 void TextWriter::WriteRawSlow(const char* data, size_t size) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace vestro {
@@ -52,6 +53,9 @@ class TextWriter {
   static constexpr size_t kMinCapacity = 1024;
 
   explicit TextWriter(ByteSink& sink, size_t capacity = kDefaultCapacity);
+  // Buffers in memory the caller provides and keeps alive (at least
+  // 2 * kMinCapacity bytes): the block is its size less kMinCapacity.
+  TextWriter(ByteSink& sink, std::span<char> buffer);
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
   // Flushes what is still buffered; an error there is lost, so callers that
@@ -120,7 +124,8 @@ class TextWriter {
 
   ByteSink& sink_;
   size_t capacity_;  // the block size
-  std::unique_ptr<char[]> buffer_;
+  std::unique_ptr<char[]> owned_;  // the buffer, unless the caller's
+  char* begin_;
   char* pos_;
   char* end_;
   bool failed_ = false;

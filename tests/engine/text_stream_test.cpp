@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -90,37 +92,50 @@ TEST(TextWriter, CarriesWritesAcrossBufferBoundaries) {
 }
 
 // Every write but the last is one whole block, whichever way the bytes
-// arrive (reserved lines, raw runs, fills), so file offsets stay aligned.
+// arrive (reserved lines, raw runs, fills), so file offsets stay aligned;
+// with a buffer the caller provides, the block is its size less the room
+// past it, and every byte handed over comes from that buffer.
 TEST(TextWriter, HandsTheSinkWholeBlocks) {
   class SizeRecorder final : public ByteSink {
    public:
     bool Write(const char* data, size_t size) override {
       sizes.push_back(size);
+      starts.push_back(data);
       bytes.append(data, size);
       return true;
     }
     std::vector<size_t> sizes;
+    std::vector<const char*> starts;
     std::string bytes;
-  } sink;
-  std::string expected;
-  {
-    TextWriter out(sink, 4096);
-    for (int k = 0; k < 2000; ++k) {
-      char* p = out.Reserve(300);
-      const std::string line = std::to_string(k) + std::string(static_cast<size_t>(k % 250), 'x');
-      std::memcpy(p, line.data(), line.size());
-      out.Commit(p + line.size());
-      const std::string run(static_cast<size_t>(k % 3000), 'r');
-      out.WriteRaw(run.data(), run.size());
-      out.Fill(static_cast<size_t>(k % 700), 'f');
-      expected += line + run + std::string(static_cast<size_t>(k % 700), 'f');
+  };
+  std::vector<char> provided(4096 + TextWriter::kMinCapacity);
+  for (const bool own : {true, false}) {
+    SCOPED_TRACE(own ? "own buffer" : "caller's buffer");
+    SizeRecorder sink;
+    std::string expected;
+    {
+      auto out = own ? std::make_unique<TextWriter>(sink, 4096)
+                     : std::make_unique<TextWriter>(sink, std::span<char>(provided));
+      for (int k = 0; k < 2000; ++k) {
+        char* p = out->Reserve(300);
+        const std::string line = std::to_string(k) + std::string(static_cast<size_t>(k % 250), 'x');
+        std::memcpy(p, line.data(), line.size());
+        out->Commit(p + line.size());
+        const std::string run(static_cast<size_t>(k % 3000), 'r');
+        out->WriteRaw(run.data(), run.size());
+        out->Fill(static_cast<size_t>(k % 700), 'f');
+        expected += line + run + std::string(static_cast<size_t>(k % 700), 'f');
+      }
+      ASSERT_TRUE(out->Flush());
     }
-    ASSERT_TRUE(out.Flush());
+    EXPECT_EQ(sink.bytes, expected);
+    ASSERT_GT(sink.sizes.size(), 100u);
+    for (size_t k = 0; k + 1 < sink.sizes.size(); ++k) ASSERT_EQ(sink.sizes[k], 4096u) << k;
+    EXPECT_LE(sink.sizes.back(), 4096u + TextWriter::kMinCapacity);
+    if (!own) {
+      for (const char* start : sink.starts) ASSERT_EQ(start, provided.data());
+    }
   }
-  EXPECT_EQ(sink.bytes, expected);
-  ASSERT_GT(sink.sizes.size(), 100u);
-  for (size_t k = 0; k + 1 < sink.sizes.size(); ++k) ASSERT_EQ(sink.sizes[k], 4096u) << k;
-  EXPECT_LE(sink.sizes.back(), 4096u + TextWriter::kMinCapacity);
 }
 
 TEST(TextWriter, ErrorIsStickyAndReadAtTheEnd) {
