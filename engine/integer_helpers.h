@@ -8,7 +8,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <utility>
 
 #include "engine/decimal.h"
 
