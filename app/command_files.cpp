@@ -3,10 +3,13 @@
 #include <assert.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <linux/falloc.h>
+#include <linux/magic.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -30,8 +33,9 @@ volatile sig_atomic_t g_bInterrupted = 0;
 
 void OnInterrupt(int) { g_bInterrupted = 1; }
 
-// Writes all size bytes to fd; false on a write error.
-bool WriteAll(int fd, const char* data, size_t size) {
+// Writes all size bytes to fd, counting them in written as they go; false on
+// a write error.
+bool WriteAll(int fd, const char* data, size_t size, off_t& written) {
   while (size > 0) {
     const ssize_t n = write(fd, data, size);
     if (n <= 0) {
@@ -40,6 +44,7 @@ bool WriteAll(int fd, const char* data, size_t size) {
     }
     data += n;
     size -= static_cast<size_t>(n);
+    written += n;
   }
   return true;
 }
@@ -119,7 +124,27 @@ bool COutputFile::Open(const std::string& path, const CInputFile* openInput) {
     }
   }
   m_hFile = fd;
+  m_written = 0;
+  m_allocated = 0;
+  struct statfs fs;
+  m_bAllocateAhead = S_ISREG(st.st_mode) && fstatfs(fd, &fs) == 0 && fs.f_type == EXT4_SUPER_MAGIC;
   return true;
+}
+
+void COutputFile::AllocateAhead(off_t end) {
+  const off_t from = m_allocated;
+  m_allocated = end + kAllocateAhead;
+  // Unwritten space past the end: the size stays that of the bytes written.
+  if (fallocate(m_hFile, FALLOC_FL_KEEP_SIZE, from, m_allocated - from) != 0) {
+    m_bAllocateAhead = false;  // not supported, or no room: write as usual
+  }
+}
+
+void COutputFile::ReleaseAhead() {
+  // Truncating to the size it has frees what lies past it (a punched hole
+  // past the end would not).
+  if (m_allocated > m_written) (void)ftruncate(m_hFile, m_written);
+  m_allocated = 0;
 }
 
 void EndOutputAtLineOnInterrupt() {
@@ -131,10 +156,15 @@ void EndOutputAtLineOnInterrupt() {
 }
 
 bool COutputFile::Write(const char* data, size_t size) {
-  if (!g_bInterrupted) return WriteAll(m_hFile, data, size);
+  if (!g_bInterrupted) {
+    const off_t end = m_written + static_cast<off_t>(size);
+    if (m_bAllocateAhead && end > m_allocated) AllocateAhead(end);
+    return WriteAll(m_hFile, data, size, m_written);
+  }
   // What was written so far may end inside a line; these bytes complete it.
   const size_t lineEnd = std::string_view(data, size).rfind('\n');
-  if (lineEnd != std::string_view::npos) (void)WriteAll(m_hFile, data, lineEnd + 1);
+  if (lineEnd != std::string_view::npos) (void)WriteAll(m_hFile, data, lineEnd + 1, m_written);
+  ReleaseAhead();
   (void)signal(SIGINT, SIG_DFL);
   (void)raise(SIGINT);
   return false;
@@ -142,6 +172,7 @@ bool COutputFile::Write(const char* data, size_t size) {
 
 bool COutputFile::Close() {
   if (m_hFile < 0) return true;
+  ReleaseAhead();
   const int fd = m_hFile;
   m_hFile = -1;
   // Linux releases the descriptor even when close fails, so it is never retried.

@@ -82,8 +82,25 @@ class COutputFile final : public ByteSink {
   // data may not have reached the file.
   [[nodiscard]] bool Close();
 
+  // How far ahead of the bytes written a file's space is allocated, on a
+  // file system where that pays (see m_bAllocateAhead).
+  static constexpr off_t kAllocateAhead = off_t{16} << 20;
+
  private:
+  // Allocates the file's space up to end + kAllocateAhead.
+  void AllocateAhead(off_t end);
+  // Gives back the space allocated past the bytes written.
+  void ReleaseAhead();
+
   int m_hFile = -1;
+  // ext4 reserves the disk space of each page written to a file separately,
+  // about a third of the time of taking a large output into the page cache;
+  // space allocated in advance (as unwritten, so it reads as nothing and
+  // the file's size is unchanged) is taken in one step per kAllocateAhead.
+  // Only regular files on ext4 do this; a failure just ends it.
+  bool m_bAllocateAhead = false;
+  off_t m_written = 0;    // bytes written
+  off_t m_allocated = 0;  // space asked for up to here
 };
 
 // The memory a command's TextWriter buffers its output in: one block of

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "tests/app/temp_folder.h"
 
 namespace vestro {
@@ -56,6 +58,36 @@ TEST(CommandFiles, SameFileIsRecognisedByDeviceAndInode) {
   struct stat st;
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_FALSE(input.IsSameFile(st.st_dev, st.st_ino));
+}
+
+// Space allocated ahead of the bytes must not outlive the file's close: the
+// file holds its bytes and no more disk space than they need, whether the
+// last write ends on a block or not.
+TEST(CommandFiles, OutputKeepsNoSpacePastItsBytes) {
+  TempFolder folder;
+  const std::string path = folder / "big.txt";
+  std::string expected;
+  {
+    COutputFile out;
+    ASSERT_TRUE(out.Open(path, nullptr));
+    std::string block(256 << 10, '\0');
+    const size_t blocks = static_cast<size_t>(COutputFile::kAllocateAhead / block.size()) + 9;
+    for (size_t k = 0; k < blocks; ++k) {
+      for (size_t at = 0; at < block.size(); at += 64) block[at] = static_cast<char>('a' + k % 26);
+      ASSERT_TRUE(out.Write(block.data(), block.size()));
+      expected += block;
+    }
+    ASSERT_TRUE(out.Write("tail\r\n", 6));
+    expected += "tail\r\n";
+    ASSERT_TRUE(out.Close());
+  }
+  EXPECT_TRUE(ReadBytes(path) == expected) << "the file's bytes differ from those written";
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(static_cast<size_t>(st.st_size), expected.size());
+  const long long blockSize = st.st_blksize;
+  const long long needed = (st.st_size + blockSize - 1) / blockSize * blockSize;
+  EXPECT_LE(static_cast<long long>(st.st_blocks) * 512, needed);
 }
 
 TEST(CommandFiles, DevicesAreNeitherLockedNorComparedNorEmptied) {

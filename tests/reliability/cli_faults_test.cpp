@@ -126,6 +126,11 @@ TEST(CliFaults, InterruptedGeneratorLeavesWholeCorrectLines) {
 
   const std::string bytes = ReadBytes(output);
   ASSERT_TRUE(bytes.ends_with("\r\n")) << "the file ends inside a line";
+  // Nor does it keep disk space allocated past its end.
+  struct stat st;
+  ASSERT_EQ(stat(output.c_str(), &st), 0);
+  EXPECT_LE(static_cast<long long>(st.st_blocks) * 512,
+            (st.st_size + st.st_blksize - 1) / st.st_blksize * st.st_blksize);
   StringSink sink;
   TextWriter worksheet(sink);
   size_t lines = 0;
