@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/decimal.h"
+#include "engine/denominator_pairs.h"
 #include "engine/integer_helpers.h"
 #include "engine/japanese_texts.h"
 #include "engine/prime_set.h"
@@ -18,110 +19,10 @@
 namespace vestro {
 namespace {
 
-// Smallest prime factor of every n in 0 .. limit (0 and 1 map to 0).
-std::vector<uint16_t> SmallestPrimeFactors(int limit) {
-  std::vector<uint16_t> spf(static_cast<size_t>(limit) + 1, 0);
-  for (int n = 2; n <= limit; ++n) {
-    if (spf[n] != 0) continue;
-    for (int m = n; m <= limit; m += n) {
-      if (spf[m] == 0) spf[m] = static_cast<uint16_t>(n);
-    }
-  }
-  return spf;
-}
-
-// The primes that can divide the result numerator d of c/g +- j/i over
-// L = lcm(g, i), for c coprime to g and j coprime to i: those with the same
-// exponent in g and in i. Any other prime p of L divides exactly one of the
-// multipliers L/g and L/i, and the numerator beside that multiplier is
-// coprime to p (p divides its denominator), so d = (L/g) c +- (L/i) j is not
-// a multiple of p; raising c to c + g keeps it coprime to g. For coprime g
-// and i the set is empty: every such problem is already reduced.
-PrimeSet PrimesThatCanDivideResult(int g, int i, const std::vector<uint16_t>& spf) {
-  PrimeSet set;
-  for (int n = g; n > 1;) {
-    const int p = spf[n];
-    int in_g = 0, in_i = 0;
-    for (; n % p == 0; n /= p) ++in_g;
-    for (int m = i; m % p == 0; m /= p) ++in_i;
-    if (in_g == in_i) set.Add(static_cast<uint32_t>(p));
-  }
-  return set;
-}
-
-// Appends the numerators 1 .. n-1 coprime to n, by striking out the
-// multiples of n's primes.
-void AppendCoprimeNumerators(int n, const std::vector<uint16_t>& spf, std::vector<uint8_t>& marks,
-                             std::vector<uint16_t>& out) {
-  marks.assign(static_cast<size_t>(n), 1);
-  for (int m = n; m > 1;) {
-    const int p = spf[m];
-    for (int k = p; k < n; k += p) marks[k] = 0;
-    while (m % p == 0) m /= p;
-  }
-  for (int k = 1; k < n; ++k) {
-    if (marks[k]) out.push_back(static_cast<uint16_t>(k));
-  }
-}
-
-// The reduced numerators of every second denominator. They are kept for all
-// denominators when they fit in a few MiB (every realistic setting); past
-// that they are rebuilt on each use so memory stays bounded at any limit.
-class SecondNumerators {
- public:
-  static constexpr size_t kCacheBudget = size_t{2} << 20;  // entries (4 MiB)
-
-  SecondNumerators(int maxDenom, const std::vector<uint16_t>& spf) : spf_(spf) {
-    size_t total = 0;
-    for (int n = 2; n <= maxDenom; ++n) total += static_cast<size_t>(Totient(n));
-    if (total > kCacheBudget) return;
-    offsets_.assign(static_cast<size_t>(maxDenom) + 2, 0);
-    values_.reserve(total);
-    for (int n = 0; n <= maxDenom; ++n) {
-      offsets_[n] = values_.size();
-      if (n >= 2) AppendCoprimeNumerators(n, spf_, marks_, values_);
-    }
-    offsets_[maxDenom + 1] = values_.size();
-  }
-
-  // Valid until the next call.
-  std::pair<const uint16_t*, size_t> For(int n) {
-    if (!offsets_.empty()) {
-      return {values_.data() + offsets_[n], offsets_[n + 1] - offsets_[n]};
-    }
-    scratch_.clear();
-    AppendCoprimeNumerators(n, spf_, marks_, scratch_);
-    return {scratch_.data(), scratch_.size()};
-  }
-
- private:
-  int Totient(int n) const {
-    int result = n;
-    for (int m = n; m > 1;) {
-      const int p = spf_[m];
-      result -= result / p;
-      while (m % p == 0) m /= p;
-    }
-    return result;
-  }
-
-  const std::vector<uint16_t>& spf_;
-  std::vector<size_t> offsets_;
-  std::vector<uint16_t> values_;
-  std::vector<uint16_t> scratch_;
-  std::vector<uint8_t> marks_;
-};
-
-// Everything about a denominator pair (g, i) that does not depend on the
-// numerators, computed once per g.
-struct PairInfo {
-  bool wanted = false;  // admissible, within the common limit, type admitted
-  char type = 0;
-  int common = 0;       // L
-  int first_scale = 0;  // L / g
-  int second_scale = 0; // L / i
-  PrimeSet primes;      // those that can divide a result numerator
-  Divisor common_divisor;  // divisibility by L
+// A denominator pair's data and the text pieces made from it, computed once
+// per g.
+struct PairInfo : PairData {
+  bool wanted = false;  // a pair of the setting (DenominatorPairs::Describe)
   TextPiece<16> tail;   // ",i\r\n" of a compact line
   // For full lines: ",/,i,=," and ",/,L,o," around the first numerator
   // over L, ",/,L,=," after the second numerator and ",/,L," after the
@@ -164,31 +65,14 @@ constexpr size_t kCompactLineRoom = 4 + CompactPrefix::kCapacity + kMaxDecimalBy
 constexpr size_t kFullLineRoom =
     FullLineHeads::Piece::kCapacity + MiddlePiece::kCapacity + 16 + 16 + 3 * kMaxDecimalBytes + 48;
 
-GenOptions TypeBit(char type) {
-  switch (type) {
-    case 'a': return GEN_SAME_DENOM;
-    case 'b': return GEN_MULTIPLE_DENOM;
-    case 'c': return GEN_PRODUCT_DENOM;
-    default: return GEN_SMALLER_DENOM;
-  }
-}
-
-struct Limits {
-  int first_max;
-  int second_max;
-  int prime_limit;
-  int common_max;
-  GenOptions options;
-  bool compact;
-};
-
 class Enumerator {
  public:
-  Enumerator(TextWriter& out, const Limits& limits)
+  Enumerator(TextWriter& out, const ProblemLimits& limits, bool compact)
       : out_(out),
         limits_(limits),
-        spf_(SmallestPrimeFactors(limits.common_max)),
-        second_numerators_(std::max(limits.second_max, 1), spf_),
+        compact_(compact),
+        denominators_(limits),
+        second_numerators_(std::max(limits.second_max, 1), denominators_.spf()),
         pairs_(static_cast<size_t>(std::max(limits.second_max, 1)) + 1) {}
 
   void Run() {
@@ -199,16 +83,14 @@ class Enumerator {
   }
 
  private:
-  bool Admissible(int n) const { return n <= limits_.prime_limit || spf_[n] != n; }
-
   void RunOperation(char op) {
     for (int g = 2; g <= limits_.first_max; ++g) {
-      if (!Admissible(g)) continue;
+      if (!denominators_.Admissible(g)) continue;
       if (!PreparePairs(op, g)) continue;
       first_numerators_.clear();
-      AppendCoprimeNumerators(g, spf_, marks_, first_numerators_);
+      AppendCoprimeNumerators(g, denominators_.spf(), marks_, first_numerators_);
       for (const uint16_t c : first_numerators_) {
-        if (limits_.compact) {
+        if (compact_) {
           RunFirstFraction<true>(op, c, g);
         } else {
           RunFirstFraction<false>(op, c, g);
@@ -222,20 +104,10 @@ class Enumerator {
     bool any = false;
     for (int i = 2; i <= limits_.second_max; ++i) {
       PairInfo& pair = pairs_[i];
-      pair.wanted = false;
-      if (!Admissible(i)) continue;
-      if (i == g && !(limits_.options & GEN_SAME_DENOM)) continue;
-      const int common = Lcm(g, i);
-      if (common > limits_.common_max) continue;
-      pair.type = ProblemTypeLetter(g, i, common);
-      if (!(limits_.options & TypeBit(pair.type))) continue;
-      pair.wanted = true;
+      pair.wanted = denominators_.Describe(g, i, &pair);
+      if (!pair.wanted) continue;
       any = true;
-      pair.common = common;
-      pair.first_scale = common / g;
-      pair.second_scale = common / i;
-      pair.primes = PrimesThatCanDivideResult(g, i, spf_);
-      pair.common_divisor = MakeDivisor(static_cast<uint32_t>(common));
+      const int common = pair.common;
       pair.tail.Clear();
       pair.tail.Append(',').AppendDecimal(i).Append("\r\n");
       pair.then_first.Clear();
@@ -360,7 +232,7 @@ class Enumerator {
       // 'A' coprime to L, 'B' sharing a prime with it, 'C' a multiple of it.
       char cls = 'A';
       if constexpr (kMayReduce) {
-        if (primes.SharesFactorWith(ud)) cls = common_divisor.Divides(ud) ? 'C' : 'B';
+        cls = ResultClass(primes, common_divisor, ud);
         if (cls == 'A' ? !want_irreducible : !want_reduced) continue;
       }
 
@@ -407,10 +279,11 @@ class Enumerator {
   }
 
   TextWriter& out_;
-  const Limits limits_;
+  const ProblemLimits limits_;
+  const bool compact_;
   FullLineHeads heads_[4];  // by pair type
   long first_fraction_ = 0;  // counts the first fractions run
-  const std::vector<uint16_t> spf_;
+  const DenominatorPairs denominators_;
   SecondNumerators second_numerators_;
   std::vector<PairInfo> pairs_;
   std::vector<uint16_t> first_numerators_;
@@ -439,22 +312,11 @@ int GenerateProblems(TextWriter& stream, int denom1Max, int denom2Max, GenOption
     std::fflush(stdout);
     return 0;
   };
-  if (primeLimit < kLimitLow || primeLimit > kLimitHigh) return refuse(RefusedLimit::kPrimeLimit);
-  if (commonDenomMax < kLimitLow || commonDenomMax > kLimitHigh) {
-    return refuse(RefusedLimit::kCommonDenomMax);
-  }
+  const LimitCheck check = CheckLimits(denom1Max, denom2Max, options, primeLimit, commonDenomMax);
+  if (!check.accepted) return refuse(check.refused);
   assert(denom1Max <= kLimitHigh && denom2Max <= kLimitHigh);
-
-  // A denominator above the common limit can pair with nothing (L >= it),
-  // so the loops need not reach past it.
-  Limits limits{std::min(denom1Max, commonDenomMax),
-                std::min(denom2Max, commonDenomMax),
-                primeLimit,
-                commonDenomMax,
-                options,
-                compact != 0};
-  if (limits.first_max < 2 || limits.second_max < 2) return 1;
-  Enumerator(stream, limits).Run();
+  if (check.limits.first_max < 2 || check.limits.second_max < 2) return 1;
+  Enumerator(stream, check.limits, compact != 0).Run();
   return 1;
 }
 
