@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <linux/falloc.h>
 #include <linux/magic.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -13,7 +12,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <string_view>
 
 namespace vestro {
 namespace {
@@ -28,10 +26,6 @@ bool TryLock(int fd, int operation) {
   }
   return true;
 }
-
-volatile sig_atomic_t g_bInterrupted = 0;
-
-void OnInterrupt(int) { g_bInterrupted = 1; }
 
 // Writes all size bytes to fd, counting them in written as they go; false on
 // a write error.
@@ -147,27 +141,10 @@ void COutputFile::ReleaseAhead() {
   m_allocated = 0;
 }
 
-void EndOutputAtLineOnInterrupt() {
-  struct sigaction action = {};
-  action.sa_handler = OnInterrupt;
-  action.sa_flags = SA_RESETHAND | SA_RESTART;
-  sigemptyset(&action.sa_mask);
-  (void)sigaction(SIGINT, &action, nullptr);
-}
-
 bool COutputFile::Write(const char* data, size_t size) {
-  if (!g_bInterrupted) {
-    const off_t end = m_written + static_cast<off_t>(size);
-    if (m_bAllocateAhead && end > m_allocated) AllocateAhead(end);
-    return WriteAll(m_hFile, data, size, m_written);
-  }
-  // What was written so far may end inside a line; these bytes complete it.
-  const size_t lineEnd = std::string_view(data, size).rfind('\n');
-  if (lineEnd != std::string_view::npos) (void)WriteAll(m_hFile, data, lineEnd + 1, m_written);
-  ReleaseAhead();
-  (void)signal(SIGINT, SIG_DFL);
-  (void)raise(SIGINT);
-  return false;
+  const off_t end = m_written + static_cast<off_t>(size);
+  if (m_bAllocateAhead && end > m_allocated) AllocateAhead(end);
+  return WriteAll(m_hFile, data, size, m_written);
 }
 
 bool COutputFile::Close() {

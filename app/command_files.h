@@ -50,13 +50,6 @@ class CInputFile final : public ByteSource {
   ino_t m_inode = 0;
 };
 
-// Makes Ctrl-C (SIGINT) end a command at a line end instead of wherever the
-// last flush stopped: the signal then only records the request, the next
-// write to an output file writes its bytes up to the last line end, and the
-// process ends by SIGINT as it would have. A second Ctrl-C ends the process
-// at once. For vestro-cli, whose commands may run for hours.
-void EndOutputAtLineOnInterrupt();
-
 // A command's output, written through a TextWriter.
 class COutputFile final : public ByteSink {
  public:
@@ -74,8 +67,6 @@ class COutputFile final : public ByteSink {
   [[nodiscard]] bool Open(const std::string& path, const CInputFile* openInput);
 
   // ByteSink: writes all size bytes; false on a write error (disk full...).
-  // After a Ctrl-C (see EndOutputAtLineOnInterrupt) it writes the bytes up
-  // to the last line end and ends the process.
   bool Write(const char* data, size_t size) override;
 
   // Closes the file if open. False when the system reports that written

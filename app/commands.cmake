@@ -4,6 +4,7 @@ add_library(vestro_commands STATIC
   ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/number_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/command_files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stop_request.cpp
   ${CMAKE_CURRENT_LIST_DIR}/commands.cpp
 )
 target_link_libraries(vestro_commands PUBLIC vestro_engine)

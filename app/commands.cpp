@@ -4,6 +4,7 @@
 
 #include "app/command_files.h"
 #include "app/messages.h"
+#include "app/stop_request.h"
 #include "engine/converter.h"
 #include "engine/generator.h"
 #include "engine/text_stream.h"
@@ -45,7 +46,8 @@ void ShowRangeMessage(RefusedLimit which) {
 }  // namespace
 
 // Checks the four number fields (the first rejected one is reported), then
-// the output path; writes the problem file and reports the outcome.
+// the output path; writes the problem file and reports the outcome. A stop
+// (app/stop_request.h) ends the file after a whole line, without a message.
 void RunGenerate(const ProblemSettings& settings) {
   struct Field {
     const std::string& text;
@@ -74,15 +76,19 @@ void RunGenerate(const ProblemSettings& settings) {
   }
   int generated;
   bool written;
+  bool stopped;
   {
     COutputBuffer buffer;
     TextWriter writer(output, buffer.Bytes());
+    writer.StopWhen(StopRequest());
     generated = GenerateProblems(writer, denom1Max, denom2Max, options, primeLimit, commonDenomMax,
                                  settings.m_bCompact);
     written = writer.Flush();
+    stopped = writer.Stopped();
   }
   written = output.Close() && written;
 
+  if (stopped) return;
   if (generated == 0) {
     const bool primeRefused = primeLimit < kLimitLow || primeLimit > kLimitHigh;
     return ShowRangeMessage(primeRefused ? RefusedLimit::kPrimeLimit
@@ -94,7 +100,8 @@ void RunGenerate(const ProblemSettings& settings) {
 // Checks both paths, opens the input (shared for reading) and then the
 // output (exclusive, never the input itself), converts, closes both and
 // reports the outcome. A failure to read the input to its end is reported
-// before a failure to write the output.
+// before a failure to write the output. A stop (app/stop_request.h) ends the
+// worksheet after a whole drawing, without a message.
 void RunConvert(const ProblemSettings& settings) {
   if (settings.m_strInputFile.empty()) return ShowMessage(CommandMessage::kInputNameMissing);
   if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
@@ -107,17 +114,21 @@ void RunConvert(const ProblemSettings& settings) {
   }
   bool read;
   bool written;
+  bool stopped;
   {
     TextReader reader(input);
     COutputBuffer buffer;
     TextWriter writer(output, buffer.Bytes());
+    writer.StopWhen(StopRequest());
     ConvertProblemFile(reader, writer, settings.m_bShowAnswers);
     read = !reader.Failed();
     written = writer.Flush();
+    stopped = writer.Stopped();
   }
   input.Close();
   written = output.Close() && written;
 
+  if (stopped) return;
   if (!read) return ShowMessage(CommandMessage::kReadFailed);
   ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
 }

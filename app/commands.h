@@ -1,6 +1,7 @@
 // The three commands behind the main form's buttons. Each checks what it
 // needs, opens and closes its files, runs the engine and ends by showing
-// exactly one message through AfxMessageBox (platform/afx_message_box.h).
+// exactly one message through AfxMessageBox (platform/afx_message_box.h),
+// unless it was stopped (app/stop_request.h).
 #pragma once
 
 #include <string>

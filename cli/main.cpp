@@ -3,6 +3,7 @@
 
 #include "app/command_files.h"
 #include "app/commands.h"
+#include "app/stop_request.h"
 #include "cli/cli_options.h"
 #include "cli/terminal_message_box.h"
 
@@ -18,16 +19,19 @@ int main(int argc, char* argv[]) {
                    request.error.c_str(), UsageText().c_str());
       return kExitUsage;
     case CliCommand::kGenerate:
-      EndOutputAtLineOnInterrupt();
+      StopOnInterrupt();
       RunGenerate(request.settings);
       break;
     case CliCommand::kConvert:
-      EndOutputAtLineOnInterrupt();
+      StopOnInterrupt();
       RunConvert(request.settings);
       break;
     case CliCommand::kMystery:
       RunMystery();
       break;
   }
+  // A Ctrl-C stopped the command: its output ends after a whole line or
+  // drawing, and the process ends as Ctrl-C ends it.
+  if (StopRequested()) EndAsInterrupted();
   return TerminalShowedFailure() ? kExitFailed : kExitSuccess;
 }

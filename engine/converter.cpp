@@ -441,6 +441,7 @@ class LineConverter {
     } else {
       Draw(out, signs_, f, answers, answer);
     }
+    out.MarkWhole();
     return 1;
   }
 
@@ -467,7 +468,7 @@ int ConvertProblemLine(TextWriter& out, int showAnswers, const char* line) {
 void ConvertProblemFile(TextReader& in, TextWriter& out, int showAnswers) {
   LineConverter converter;
   char piece[100];
-  while (in.ReadPiece(piece, sizeof piece) > 0) {
+  while (!out.Stopped() && in.ReadPiece(piece, sizeof piece) > 0) {
     if (piece[0] == '#') continue;
     (void)converter.Convert(out, showAnswers, piece);
   }

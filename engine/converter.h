@@ -36,8 +36,9 @@ int ConvertProblemLine(TextWriter& out, int showAnswers, const char* line);
 
 // Converts a whole input: reads it in pieces of at most 99 bytes (ending
 // after a line end if one comes first), skips pieces that begin with '#',
-// and hands every other piece to ConvertProblemLine, until the input ends
-// or a read fails (see TextReader::Failed).
+// and hands every other piece to ConvertProblemLine, until the input ends,
+// a read fails (see TextReader::Failed) or the output is stopped (see
+// TextWriter::StopWhen: each drawing is a whole unit).
 void ConvertProblemFile(TextReader& in, TextWriter& out, int showAnswers);
 
 }  // namespace vestro

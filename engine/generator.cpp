@@ -79,7 +79,7 @@ class Enumerator {
     const GenOptions reduce = limits_.options & (GEN_REDUCE_NEEDED | GEN_REDUCE_NOT_NEEDED);
     if (reduce == 0) return;
     if (limits_.options & GEN_ADD) RunOperation('+');
-    if (limits_.options & GEN_SUB) RunOperation('-');
+    if ((limits_.options & GEN_SUB) && !out_.Stopped()) RunOperation('-');
   }
 
  private:
@@ -90,6 +90,7 @@ class Enumerator {
       first_numerators_.clear();
       AppendCoprimeNumerators(g, denominators_.spf(), marks_, first_numerators_);
       for (const uint16_t c : first_numerators_) {
+        if (out_.Stopped()) return;
         if (compact_) {
           RunFirstFraction<true>(op, c, g);
         } else {
@@ -141,6 +142,7 @@ class Enumerator {
     for (int i = 2; i <= limits_.second_max; ++i) {
       const PairInfo& pair = pairs_[i];
       if (!pair.wanted) continue;
+      if (out_.Stopped()) return;
       const auto [numerators, count] = second_numerators_.For(i);
       // Raised: the j with c * i < j * g, i.e. j > c * i / g.
       const int raise_above = c * i / g;

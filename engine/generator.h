@@ -36,7 +36,9 @@ inline constexpr GenOptions GEN_REDUCE_NOT_NEEDED = 0x01;  // Gcd(d, L) == 1
 // outside 2 .. 9999; the refusal's message (UTF-8, ending in a line end) then
 // goes to standard output. denom1Max and denom2Max are expected in 0 .. 9999
 // and are not checked: below 2 they simply give no problems.
-// Write errors stay in the stream for the caller to read.
+// Write errors stay in the stream for the caller to read. A stopped stream
+// (see TextWriter::StopWhen: each line is a whole unit) ends the
+// enumeration early.
 int GenerateProblems(TextWriter& stream, int denom1Max, int denom2Max, GenOptions options,
                      int primeLimit, int commonDenomMax, int compact);
 

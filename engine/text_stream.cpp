@@ -14,26 +14,42 @@ TextWriter::TextWriter(ByteSink& sink, size_t capacity)
       capacity_(std::max(capacity, kMinCapacity)),
       owned_(new char[capacity_ + kMinCapacity]),
       begin_(owned_.get()) {
-  pos_ = begin_;
+  pos_ = whole_ = begin_;
   end_ = pos_ + capacity_ + kMinCapacity;
 }
 
 TextWriter::TextWriter(ByteSink& sink, std::span<char> buffer)
     : sink_(sink), capacity_(buffer.size() - kMinCapacity), begin_(buffer.data()) {
   assert(buffer.size() >= 2 * kMinCapacity);
-  pos_ = begin_;
+  pos_ = whole_ = begin_;
   end_ = pos_ + buffer.size();
 }
 
 TextWriter::~TextWriter() { (void)Flush(); }
 
 bool TextWriter::Flush() {
+  if (StopDue()) {
+    Stop();
+    return !failed_;
+  }
   const size_t used = static_cast<size_t>(pos_ - begin_);
-  if (used > 0 && !failed_ && !sink_.Write(begin_, used)) failed_ = true;
+  if (used > 0 && !failed_ && !stopped_ && !sink_.Write(begin_, used)) failed_ = true;
   // After a failure the bytes are dropped: the stream is already broken and
   // the caller will report it; keeping them would only grow memory.
+  whole_ = whole_ == pos_ ? begin_ : nullptr;
   pos_ = begin_;
   return !failed_;
+}
+
+void TextWriter::Stop() {
+  // The mark is lost only when a block ends inside a unit and no unit has
+  // ended since; with units shorter than a block, the next block or the end
+  // comes after the next mark.
+  assert(whole_ != nullptr);
+  const size_t whole = whole_ != nullptr ? static_cast<size_t>(whole_ - begin_) : 0;
+  if (whole > 0 && !failed_ && !sink_.Write(begin_, whole)) failed_ = true;
+  stopped_ = true;
+  pos_ = whole_ = begin_;
 }
 
 void TextWriter::MakeRoom(size_t size) {
@@ -45,14 +61,16 @@ void TextWriter::MakeRoom(size_t size) {
 void TextWriter::HandOverBlock() {
   const size_t used = static_cast<size_t>(pos_ - begin_);
   assert(used >= capacity_);
-  if (failed_ || !sink_.Write(begin_, capacity_)) {
-    failed_ = true;
-    pos_ = begin_;  // dropped, as in Flush
+  if (StopDue()) return Stop();
+  if (failed_ || stopped_ || !sink_.Write(begin_, capacity_)) {
+    if (!stopped_) failed_ = true;
+    pos_ = whole_ = begin_;  // dropped, as in Flush
     return;
   }
   const size_t rest = used - capacity_;
   std::memmove(begin_, begin_ + capacity_, rest);
   pos_ = begin_ + rest;
+  whole_ = whole_ != nullptr && whole_ >= begin_ + capacity_ ? whole_ - capacity_ : nullptr;
 }
 
 void TextWriter::WriteRawSlow(const char* data, size_t size) {

@@ -9,6 +9,7 @@
 // reads it once, at the end, through Flush() / Failed().
 #pragma once
 
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -110,12 +111,34 @@ class TextWriter {
   // The end of the buffer: the room after a Reserve reaches this far.
   char* RoomEnd() const { return end_; }
 
-  // Hands everything buffered to the sink. False when any write so far
-  // failed (the error is sticky).
+  // Marks the bytes written so far as the end of a whole unit of the output
+  // (a problem line, a drawing): a stopped output ends at the last mark.
+  // A unit must be shorter than the block (kMinCapacity bytes always are).
+  void MarkWhole() { whole_ = pos_; }
+
+  // Stops the output once *request is true; request may be set at any time,
+  // from a signal handler or another thread, and must outlive the writer.
+  // It is looked at whenever a block is due and at Flush: then, instead of
+  // the block, the sink gets the buffered bytes up to the last MarkWhole, and
+  // from there on nothing more (everything written later is dropped) and
+  // Stopped() is true. What the sink holds is then exactly the beginning of
+  // the full output, ending after a whole unit. Producers look at Stopped()
+  // to end their work early.
+  void StopWhen(const std::atomic<bool>& request) { stop_request_ = &request; }
+  [[nodiscard]] bool Stopped() const { return stopped_; }
+
+  // Hands everything buffered to the sink (after a stop: see StopWhen).
+  // False when any write so far failed (the error is sticky).
   [[nodiscard]] bool Flush();
   [[nodiscard]] bool Failed() const { return failed_; }
 
  private:
+  // True when a stop has been asked for and not yet carried out.
+  bool StopDue() const {
+    return stop_request_ != nullptr && !stopped_ && stop_request_->load(std::memory_order_relaxed);
+  }
+  // Hands the sink the bytes up to the last mark and drops the rest.
+  void Stop();
   void MakeRoom(size_t size);
   // Writes the first capacity_ bytes (there are at least that many) and keeps
   // the rest.
@@ -128,14 +151,20 @@ class TextWriter {
   char* begin_;
   char* pos_;
   char* end_;
+  // The last MarkWhole, or null when it lies in bytes already handed over.
+  char* whole_;
+  const std::atomic<bool>* stop_request_ = nullptr;
   bool failed_ = false;
+  bool stopped_ = false;
 };
 
 // Composes many lines in place in a TextWriter's buffer with the position
 // kept in this (local) object. The bytes a line stores could alias anything
 // as far as the compiler knows, so a position kept in the writer would be
 // reloaded and stored again for every line; here it stays in a register.
-// Nothing else may write to the writer while a composer is alive.
+// Nothing else may write to the writer while a composer is alive. Each line
+// is a whole unit of the output: a stopped writer (TextWriter::StopWhen)
+// ends after a whole line.
 class LineComposer {
  public:
   // line_room: the most bytes one line takes (<= TextWriter::kMinCapacity).
@@ -143,12 +172,16 @@ class LineComposer {
       : out_(out), room_(line_room), pos_(out.Reserve(line_room)), end_(out.RoomEnd()) {}
   LineComposer(const LineComposer&) = delete;
   LineComposer& operator=(const LineComposer&) = delete;
-  ~LineComposer() { out_.Commit(pos_); }
+  ~LineComposer() {
+    out_.Commit(pos_);
+    out_.MarkWhole();
+  }
 
   // Where the next line goes; it may take up to line_room bytes.
   char* Begin() {
     if (static_cast<size_t>(end_ - pos_) < room_) {
       out_.Commit(pos_);
+      out_.MarkWhole();
       pos_ = out_.Reserve(room_);
       end_ = out_.RoomEnd();
     }

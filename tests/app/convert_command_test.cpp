@@ -7,11 +7,13 @@
 
 #include "app/command_files.h"
 #include "app/commands.h"
+#include "app/stop_request.h"
 #include "engine/converter.h"
 #include "engine/memory_stream.h"
 #include "engine/text_stream.h"
 #include "tests/app/recording_message_box.h"
 #include "tests/app/temp_folder.h"
+#include "tests/support/engine_output.h"
 
 namespace vestro {
 namespace {
@@ -28,18 +30,6 @@ const char kCompactFile[] =
     "#c,A,1,2,+,1,3\r\n"
     "b,A,1,2,+,1,3\r\n"
     "d,A,7,12,+,11,18\r\n";
-
-// What the converter writes for this input, for comparing with the file.
-std::string Converted(const std::string& input, int showAnswers) {
-  StringSource source(input);
-  StringSink sink;
-  {
-    TextReader reader(source);
-    TextWriter writer(sink);
-    ConvertProblemFile(reader, writer, showAnswers);
-  }
-  return sink.bytes;
-}
 
 class ConvertCommand : public ::testing::Test {
  protected:
@@ -185,6 +175,16 @@ TEST_F(ConvertCommand, DevicesAreUsableOnBothSides) {
   settings.m_strOutputFile = "/dev/null";
   EXPECT_EQ(Run(), Messages{kCreated});
   settings.m_strInputFile = "/dev/null";
+  EXPECT_EQ(Run(), Messages{kCreated});
+}
+
+// A stop that comes when the whole worksheet is buffered still writes all
+// of it, since it ends after a whole drawing; the command shows no message.
+TEST_F(ConvertCommand, StoppedRunShowsNoMessage) {
+  RequestStop();
+  EXPECT_EQ(Run(), Messages{});
+  ClearStopRequest();
+  EXPECT_EQ(ReadBytes(output), Converted(kCompactFile, FALSE));
   EXPECT_EQ(Run(), Messages{kCreated});
 }
 

@@ -5,11 +5,11 @@
 
 #include "app/command_files.h"
 #include "app/commands.h"
+#include "app/stop_request.h"
 #include "engine/generator.h"
-#include "engine/memory_stream.h"
-#include "engine/text_stream.h"
 #include "tests/app/recording_message_box.h"
 #include "tests/app/temp_folder.h"
+#include "tests/support/engine_output.h"
 
 namespace vestro {
 namespace {
@@ -23,19 +23,6 @@ const char kPrimeField[] = "分母の素数素数の最大値は9999以下の整
 const char kCommonField[] = "通分による分母の最大値は9999以下の整数でなければなりません。";
 const char kPrimeRange[] = "素数の上限は、2以上で、9999までの正の整数としてください。";
 const char kCommonRange[] = "通分時の分母の上限は、2以上で、9999までの正の整数としてください。";
-
-// What the generator writes for these arguments, for comparing with the file.
-std::string Generated(int denom1Max, int denom2Max, GenOptions options, int primeLimit,
-                      int commonDenomMax, int compact) {
-  StringSink sink;
-  {
-    TextWriter writer(sink);
-    EXPECT_EQ(GenerateProblems(writer, denom1Max, denom2Max, options, primeLimit, commonDenomMax,
-                               compact),
-              1);
-  }
-  return sink.bytes;
-}
 
 class GenerateCommand : public ::testing::Test {
  protected:
@@ -235,6 +222,28 @@ TEST_F(GenerateCommand, WriteErrorIsReportedInsteadOfSuccess) {
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(Run(), Messages{kPrimeRange});
   (void)::testing::internal::GetCapturedStdout();
+}
+
+// A stop asked for before the run ends it at the first block: a file of
+// whole lines, the beginning of the problem file, and no message.
+TEST_F(GenerateCommand, StoppedRunEndsAfterAWholeLineWithoutAMessage) {
+  for (const BOOL compact : {TRUE, FALSE}) {
+    SCOPED_TRACE(compact);
+    settings.m_bCompact = compact;
+    for (std::string* field : {&settings.m_strDenom1Max, &settings.m_strDenom2Max,
+                               &settings.m_strPrimeDenomMax, &settings.m_strCommonDenomMax}) {
+      *field = "9999";
+    }
+    RequestStop();
+    EXPECT_EQ(Run(), Messages{});
+    ClearStopRequest();
+    const std::string bytes = ReadBytes(output);
+    ASSERT_GT(bytes.size(), 0u);
+    EXPECT_LE(bytes.size(), size_t{1} << 20);
+    EXPECT_TRUE(bytes.ends_with("\r\n"));
+    EXPECT_EQ(bytes, GeneratedBeginning(bytes.size(), 9999, 9999, 0xFF, 9999, 9999, compact)
+                         .substr(0, bytes.size()));
+  }
 }
 
 TEST_F(GenerateCommand, OutputBeingReadByAnotherIsRefusedAndKept) {

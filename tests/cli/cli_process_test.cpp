@@ -1,10 +1,6 @@
 // vestro-cli as a script sees it: exit statuses, what goes to standard
 // output and what to standard error.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -12,6 +8,7 @@
 #include "app/command_files.h"
 #include "cli/cli_options.h"
 #include "tests/app/temp_folder.h"
+#include "tests/support/child_process.h"
 
 namespace vestro {
 namespace {
@@ -19,39 +16,11 @@ namespace {
 const char kCreated[] = "問題を作成しました。\n";
 const char kWriteFailed[] = "出力ファイルへの書き込みに失敗しました。\n";
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// Runs program with args, standard output and error captured in files of
-// folder, extra environment variables set in the child.
-Outcome RunProgram(const TempFolder& folder, const std::string& program,
-                   const std::vector<std::string>& args,
-                   const std::vector<std::string>& environment = {}) {
-  const std::string outPath = folder / ".stdout", errPath = folder / ".stderr";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
-    for (const std::string& e : environment) putenv(const_cast<char*>(e.c_str()));
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  int wstatus = 0;
-  EXPECT_EQ(waitpid(pid, &wstatus, 0), pid);
-  EXPECT_TRUE(WIFEXITED(wstatus));
-  return {WEXITSTATUS(wstatus), ReadBytes(outPath), ReadBytes(errPath)};
-}
-
 class CliProcess : public ::testing::Test {
  protected:
-  Outcome Cli(const std::vector<std::string>& args) { return RunProgram(folder, VESTRO_CLI, args); }
+  Outcome Cli(const std::vector<std::string>& args) {
+    return RunProgram(folder / "cli", VESTRO_CLI, args);
+  }
 
   // A compact problem file on the form's defaults.
   std::string CompactFile() {
@@ -201,7 +170,7 @@ TEST_F(CliProcess, ReadmeShowsTheHelpText) {
 TEST_F(CliProcess, DemoJobWritesTheProblemFileAndWorksheet) {
   const std::string out = folder / "demo";
   const Outcome outcome =
-      RunProgram(folder, "/bin/bash",
+      RunProgram(folder / "demo-job", "/bin/bash",
                  {std::string(VESTRO_SOURCE_DIR) + "/scripts/demo-job.sh", VESTRO_BUILD_DIR},
                  {"VESTRO_OUT=" + out});
   EXPECT_EQ(outcome.status, 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -147,6 +149,87 @@ TEST(TextWriter, ErrorIsStickyAndReadAtTheEnd) {
   out.Write("more");
   EXPECT_FALSE(out.Flush());
   EXPECT_LE(sink.bytes.size(), 100u);
+}
+
+// However far the output has got when a stop is asked for, the sink is left
+// with exactly the beginning of the full output, ending at the last whole
+// unit before the stop was seen, and gets nothing after it. Units are
+// composed in place and marked, or are the lines of a LineComposer.
+TEST(TextWriter, StopEndsAfterTheLastWholeUnit) {
+  class StoppingSink final : public ByteSink {
+   public:
+    explicit StoppingSink(int stopAfter) : stop_after_(stopAfter) {}
+    bool Write(const char* data, size_t size) override {
+      EXPECT_FALSE(stopped_write_) << "a write after the stop";
+      if (stop) stopped_write_ = true;
+      bytes.append(data, size);
+      if (++writes_ == stop_after_) stop = true;
+      return true;
+    }
+    std::atomic<bool> stop{false};
+    std::string bytes;
+
+   private:
+    int stop_after_;
+    int writes_ = 0;
+    bool stopped_write_ = false;
+  };
+  constexpr size_t kBlock = 1024;
+  // Writes 3000 units of 1 to 300 bytes, half of them through a composer;
+  // returns where each unit ends.
+  const auto produce = [](TextWriter& out) {
+    std::vector<size_t> ends;
+    size_t at = 0;
+    for (int k = 0; k < 3000; ++k) {
+      const std::string unit = std::to_string(k) + std::string(static_cast<size_t>(k * 7 % 300), 'u');
+      if (k % 2 == 0) {
+        char* p = out.Reserve(unit.size());
+        std::memcpy(p, unit.data(), unit.size());
+        out.Commit(p + unit.size());
+        out.MarkWhole();
+      } else {
+        LineComposer lines(out, 400);
+        char* p = lines.Begin();
+        std::memcpy(p, unit.data(), unit.size());
+        lines.End(p + unit.size());
+      }
+      if (out.Stopped()) break;
+      ends.push_back(at += unit.size());
+    }
+    return ends;
+  };
+  StringSink whole_sink;
+  std::vector<size_t> ends;
+  {
+    TextWriter out(whole_sink, kBlock);
+    ends = produce(out);
+  }
+  const std::string& full = whole_sink.bytes;
+  ASSERT_GT(full.size(), 100 * kBlock);
+
+  // 0: asked for before anything is written; -1: asked for only at the end.
+  for (const int stopAfter : {0, 1, 2, 7, 100, -1}) {
+    SCOPED_TRACE(stopAfter);
+    StoppingSink sink(stopAfter);
+    TextWriter out(sink, kBlock);
+    out.StopWhen(sink.stop);
+    if (stopAfter == 0) sink.stop = true;
+    (void)produce(out);
+    if (stopAfter == -1) sink.stop = true;
+    EXPECT_TRUE(out.Flush());
+    EXPECT_TRUE(out.Stopped());
+    const std::string& bytes = sink.bytes;
+    EXPECT_TRUE(full.compare(0, bytes.size(), bytes) == 0) << "not the beginning of the output";
+    EXPECT_TRUE(bytes.empty() || std::binary_search(ends.begin(), ends.end(), bytes.size()))
+        << bytes.size() << " bytes end inside a unit";
+    const size_t handed = stopAfter > 0 ? static_cast<size_t>(stopAfter) * kBlock : 0;
+    if (stopAfter == -1) {
+      EXPECT_EQ(bytes.size(), full.size());
+    } else {
+      EXPECT_GE(bytes.size(), handed);
+      EXPECT_LT(bytes.size(), handed + 2 * kBlock + TextWriter::kMinCapacity);
+    }
+  }
 }
 
 TEST(TextReader, TranslatesLineEndsAsWindowsTextModeDoes) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,6 +20,8 @@
 #include "engine/memory_stream.h"
 #include "engine/text_stream.h"
 #include "tests/app/temp_folder.h"
+#include "tests/support/child_process.h"
+#include "tests/support/engine_output.h"
 
 namespace vestro {
 namespace {
@@ -29,54 +32,10 @@ const char kConvertOutputMessage[] =
     "出力ファイル名が不正です。または、フォルダが存在しません（作成してください）。\n";
 
 // vestro-cli started with args; standard output and error go to files of folder.
-class CliProcess {
+class CliProcess : public ChildProcess {
  public:
   CliProcess(const TempFolder& folder, const std::string& name, const std::vector<std::string>& args)
-      : out_(folder / (name + ".stdout")), err_(folder / (name + ".stderr")) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      const int out = open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-      const int err = open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-      if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
-      std::vector<char*> argv{const_cast<char*>(VESTRO_CLI)};
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(VESTRO_CLI, argv.data());
-      _exit(127);
-    }
-  }
-  ~CliProcess() {
-    if (pid_ > 0 && !ended_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-
-  pid_t pid() const { return pid_; }
-
-  // Waits up to limit for the process to end; false when it is still running.
-  bool WaitFor(std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!ended_) {
-      const pid_t done = waitpid(pid_, &status_, WNOHANG);
-      if (done == pid_) {
-        ended_ = true;
-        break;
-      }
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(10ms);
-    }
-    return true;
-  }
-  int status() const { return status_; }
-  std::string out() const { return ReadBytes(out_); }
-  std::string err() const { return ReadBytes(err_); }
-
- private:
-  std::string out_, err_;
-  pid_t pid_ = -1;
-  bool ended_ = false;
-  int status_ = 0;
+      : ChildProcess(folder / name, VESTRO_CLI, args) {}
 };
 
 off_t FileSize(const std::string& path) {
@@ -143,6 +102,77 @@ TEST(CliFaults, InterruptedGeneratorLeavesWholeCorrectLines) {
     start = end + 2;
   }
   EXPECT_GT(lines, 100000u);
+}
+
+// A Ctrl-C at any moment leaves exactly the beginning of the full output,
+// ending after a whole unit: a line of a problem file, a drawing (eight
+// lines) of a worksheet. Each command is interrupted at several moments of
+// a run that takes longer than all of them.
+class InterruptedOutput : public ::testing::Test {
+ protected:
+  // Runs vestro-cli with args, Ctrl-C after `after`; returns what it wrote.
+  std::string Interrupted(const std::vector<std::string>& args, std::chrono::milliseconds after) {
+    std::remove(output.c_str());
+    CliProcess cli(folder, "interrupted", args);
+    std::this_thread::sleep_for(after);
+    EXPECT_EQ(kill(cli.pid(), SIGINT), 0);
+    EXPECT_TRUE(cli.WaitFor(10s)) << "still running after Ctrl-C";
+    EXPECT_TRUE(WIFSIGNALED(cli.status()) && WTERMSIG(cli.status()) == SIGINT)
+        << "status " << cli.status() << ": the run ended before its Ctrl-C";
+    EXPECT_EQ(cli.out(), "");
+    EXPECT_EQ(cli.err(), "");
+    return ReadBytes(output);
+  }
+
+  static constexpr std::chrono::milliseconds kMoments[] = {20ms, 60ms, 150ms};
+  TempFolder folder;
+  const std::string output = folder / "interrupted.out";
+};
+
+TEST_F(InterruptedOutput, ProblemFileEndsAfterAWholeLine) {
+  for (const bool compact : {true, false}) {
+    for (const auto after : kMoments) {
+      SCOPED_TRACE(testing::Message() << (compact ? "compact" : "full") << " lines, Ctrl-C after "
+                                      << after.count() << " ms");
+      std::vector<std::string> args{"generate", "--denom1-max", "9999", "--denom2-max", "9999",
+                                    "--common-denom-max", "9999", "--prime-denom-max", "9999",
+                                    "-o", output};
+      if (compact) args.push_back("--compact");
+      const std::string bytes = Interrupted(args, after);
+      ASSERT_GT(bytes.size(), 0u);
+      EXPECT_TRUE(bytes.ends_with("\r\n")) << "the file ends inside a line";
+      const std::string full = GeneratedBeginning(bytes.size(), 9999, 9999, 0xFF, 9999, 9999, compact);
+      ASSERT_GE(full.size(), bytes.size());
+      EXPECT_TRUE(full.compare(0, bytes.size(), bytes) == 0)
+          << "the file is not the beginning of the problem file";
+    }
+  }
+}
+
+TEST_F(InterruptedOutput, WorksheetEndsAfterAWholeDrawing) {
+  const std::string problems = folder / "problems.csv";
+  ASSERT_EQ(RunProgram(folder / "generate", VESTRO_CLI,
+                       {"generate", "--compact", "--denom1-max", "80", "--denom2-max", "80",
+                        "--common-denom-max", "9999", "--prime-denom-max", "9999", "-o", problems})
+                .status,
+            0);
+  const std::string input = ReadBytes(problems);
+  for (const bool answers : {true, false}) {
+    for (const auto after : kMoments) {
+      SCOPED_TRACE(testing::Message() << (answers ? "answers" : "no answers") << ", Ctrl-C after "
+                                      << after.count() << " ms");
+      std::vector<std::string> args{"convert", "-i", problems, "-o", output};
+      if (answers) args.push_back("--answers");
+      const std::string bytes = Interrupted(args, after);
+      ASSERT_GT(bytes.size(), 0u);
+      EXPECT_EQ(CountLineEnds(bytes) % 8, 0u) << "the file ends inside a drawing";
+      EXPECT_TRUE(bytes.ends_with("\r\n\r\n\r\n\r\n\r\n"));
+      const std::string full = ConvertedBeginning(bytes.size(), input, answers);
+      ASSERT_GE(full.size(), bytes.size());
+      EXPECT_TRUE(full.compare(0, bytes.size(), bytes) == 0)
+          << "the file is not the beginning of the worksheet";
+    }
+  }
 }
 
 // The first conversion holds its worksheet for exclusive use while it reads

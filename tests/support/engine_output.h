@@ -1,0 +1,30 @@
+// What the engine writes, made in memory, for comparing byte for byte with
+// the files the commands and programs write.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/generator.h"
+
+namespace vestro {
+
+// The generator's output for these arguments (expects the limits accepted).
+std::string Generated(int denom1Max, int denom2Max, GenOptions options, int primeLimit,
+                      int commonDenomMax, int compact);
+
+// The converter's worksheet for this input.
+std::string Converted(const std::string& input, int showAnswers);
+
+// The beginning of an output too long to make whole: at least `size` bytes
+// of it when it is that long (the writer is stopped once its sink holds
+// that many), all of it when it is shorter.
+std::string GeneratedBeginning(size_t size, int denom1Max, int denom2Max, GenOptions options,
+                               int primeLimit, int commonDenomMax, int compact);
+std::string ConvertedBeginning(size_t size, const std::string& input, int showAnswers);
+
+// The number of CR LF pairs in text.
+size_t CountLineEnds(std::string_view text);
+
+}  // namespace vestro
