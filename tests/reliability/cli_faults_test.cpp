@@ -110,10 +110,14 @@ TEST(CliFaults, InterruptedGeneratorLeavesWholeCorrectLines) {
 // a run that takes longer than all of them.
 class InterruptedOutput : public ::testing::Test {
  protected:
-  // Runs vestro-cli with args, Ctrl-C after `after`; returns what it wrote.
+  // Runs vestro-cli with args, Ctrl-C `after` its first bytes reached the
+  // output (earlier, a busy machine may not have started the program yet);
+  // returns what it wrote.
   std::string Interrupted(const std::vector<std::string>& args, std::chrono::milliseconds after) {
     std::remove(output.c_str());
     CliProcess cli(folder, "interrupted", args);
+    for (int k = 0; k < 10000 && FileSize(output) <= 0; ++k) std::this_thread::sleep_for(1ms);
+    EXPECT_GT(FileSize(output), 0) << "nothing written";
     std::this_thread::sleep_for(after);
     EXPECT_EQ(kill(cli.pid(), SIGINT), 0);
     EXPECT_TRUE(cli.WaitFor(10s)) << "still running after Ctrl-C";
