@@ -6,12 +6,14 @@
 // which problems a setting admits.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/generator.h"
+#include "engine/integer_helpers.h"
 #include "engine/prime_set.h"
 
 namespace vestro {
@@ -137,5 +139,38 @@ class DenominatorPairs {
   ProblemLimits limits_;
   std::vector<uint16_t> spf_;
 };
+
+// Calls fn(g, i, const PairData&) for every pair of the setting, in the
+// generator's order (g ascending, then i ascending). Only the i whose Lcm
+// with g is within the common limit are reached: they are i = e * k for a
+// divisor e of g and a k coprime to g / e with g * k <= common_max (then
+// Gcd(g, i) = e and L = g * k), a few per g instead of every i up to the
+// limit, so even the largest setting takes a fraction of a second.
+template <class Fn>
+void ForEachPair(const DenominatorPairs& pairs, Fn&& fn) {
+  const ProblemLimits& limits = pairs.limits();
+  std::vector<int> seconds;
+  for (int g = 2; g <= limits.first_max; ++g) {
+    if (!pairs.Admissible(g)) continue;
+    seconds.clear();
+    const int k_max = limits.common_max / g;
+    const auto add_for_divisor = [&](int e) {
+      const int rest = g / e;
+      for (int k = 1; k <= k_max && e * k <= limits.second_max; ++k) {
+        if (e * k >= 2 && Gcd(k, rest) == 1) seconds.push_back(e * k);
+      }
+    };
+    for (int e = 1; e * e <= g; ++e) {
+      if (g % e != 0) continue;
+      add_for_divisor(e);
+      if (e * e != g) add_for_divisor(g / e);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    for (const int i : seconds) {
+      PairData pair;
+      if (pairs.Describe(g, i, &pair)) fn(g, i, static_cast<const PairData&>(pair));
+    }
+  }
+}
 
 }  // namespace vestro

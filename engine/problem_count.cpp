@@ -1,0 +1,330 @@
+#include "engine/problem_count.h"
+
+#include <algorithm>
+
+#include "engine/decimal.h"
+#include "engine/denominator_pairs.h"
+#include "engine/integer_helpers.h"
+#include "engine/japanese_texts.h"
+#include "engine/problem_line.h"
+
+namespace vestro {
+namespace {
+
+// Decimal digits of a number, as "%d" prints it.
+int Digits(uint32_t x) {
+  return x < kSmallDecimalLimit ? kSmallDecimals[x].length : CountDigits(x);
+}
+
+// Bytes of a full line's two labels.
+int LabelBytes(char type, char cls) {
+  return static_cast<int>(Sjis(TypeLabel(type)).size() + Sjis(ClassLabel(cls, type)).size());
+}
+
+bool ClassWanted(GenOptions options, char cls) {
+  return options & (cls == 'A' ? GEN_REDUCE_NOT_NEEDED : GEN_REDUCE_NEEDED);
+}
+
+// The operations of the options, addition first.
+int WantedOps(GenOptions options, char (&ops)[2]) {
+  int count = 0;
+  if (options & GEN_ADD) ops[count++] = '+';
+  if (options & GEN_SUB) ops[count++] = '-';
+  return count;
+}
+
+// Bytes of a line "T,R,c,g,o,j,i" + CR LF and of a full line, without the
+// parts that vary from line to line (see WriteFullLine in problem_line.h):
+// the punctuation, the labels not included.
+constexpr int kCompactPunctuation = 11;
+constexpr int kFullPunctuation = 32;
+
+// Sums the byte sizes of a setting's lines, pair by pair and, inside a pair,
+// run by run: the lines of one first numerator (as written, or raised)
+// against the ascending second numerators.
+class ByteCounter {
+ public:
+  ByteCounter(const ProblemLimits& limits, bool compact)
+      : options_(limits.options),
+        compact_(compact),
+        pairs_(limits),
+        seconds_(std::max(limits.second_max, 1), pairs_.spf()) {}
+
+  uint64_t Run() {
+    ForEachPair(pairs_, [this](int g, int i, const PairData& pair) { CountPair(g, i, pair); });
+    return bytes_;
+  }
+
+ private:
+  void CountPair(int g, int i, const PairData& pair) {
+    const bool want_a = options_ & GEN_REDUCE_NOT_NEEDED;
+    const bool want_reduced = options_ & GEN_REDUCE_NEEDED;
+    const bool may_reduce = !pair.primes.Empty();
+    if (!may_reduce && !want_a) return;
+    if (g != firsts_for_) PrepareFirsts(g);
+    const auto [js, n] = seconds_.For(i);
+    // Lines are looked at one by one only where their class decides whether
+    // they are written or how long they are.
+    const bool walk = may_reduce && (!compact_ || !(want_a && want_reduced));
+    PairRuns run{g, i, pair, js, n};
+    if (!walk) run.FindDigitSteps();
+    char ops[2];
+    const int op_count = WantedOps(options_, ops);
+    if (compact_ && !walk) return CountCompactPair(run, ops, op_count);
+    for (int k = 0; k < op_count; ++k) {
+      const char op = ops[k];
+      size_t split = 0;
+      for (const uint16_t c : firsts_) {
+        // In a subtraction the numerators j with c * i < j * g come last,
+        // against c raised to c + g; the c ascend, and so does the split.
+        if (op == '-') {
+          while (split < n && js[split] * g <= c * i) ++split;
+        } else {
+          split = n;
+        }
+        for (int raised = 0; raised < 2; ++raised) {
+          const size_t from = raised ? split : 0, to = raised ? n : split;
+          if (from == to) continue;
+          const int first = raised ? c + g : c;
+          bytes_ += walk ? run.Walk(op, first, from, to, options_, compact_)
+                         : run.Sum(op, first, from, to, compact_);
+        }
+      }
+    }
+  }
+
+  // The first numerators of g and their digit sums, as written and raised.
+  void PrepareFirsts(int g) {
+    firsts_.clear();
+    AppendCoprimeNumerators(g, pairs_.spf(), marks_, firsts_);
+    firsts_for_ = g;
+    first_digits_ = 0;
+    raised_digits_ = 0;
+    longer_raised_.clear();
+    for (const uint16_t c : firsts_) {
+      const int digits = Digits(c), raised = Digits(static_cast<uint32_t>(c + g));
+      first_digits_ += static_cast<uint64_t>(digits);
+      raised_digits_ += static_cast<uint64_t>(raised);
+      if (raised > digits) longer_raised_.push_back({c, static_cast<uint16_t>(raised - digits)});
+    }
+  }
+
+  struct PairRuns;
+
+  // The compact lines of a pair whose lines are all written, in closed form:
+  // a line's length depends on its class through nothing, so only the
+  // digits of its numbers count, and in a subtraction only where a first
+  // numerator and its raised form differ in length does the split between
+  // them matter.
+  void CountCompactPair(const PairRuns& run, const char (&ops)[2], int op_count) {
+    const uint64_t firsts = firsts_.size(), n = run.n;
+    const uint64_t fixed = kCompactPunctuation + Digits(static_cast<uint32_t>(run.g)) +
+                           Digits(static_cast<uint32_t>(run.i));
+    const uint64_t j_digits = PairRuns::DigitSum(run.j_steps, 0, run.n);
+    for (int k = 0; k < op_count; ++k) {
+      bytes_ += firsts * (n * fixed + j_digits);
+      if (ops[k] == '+') {
+        bytes_ += n * first_digits_;
+        continue;
+      }
+      // Each j at or below c * i / g has c as written, which may be shorter.
+      bytes_ += n * raised_digits_;
+      size_t split = 0;
+      for (const auto& [c, shorter] : longer_raised_) {
+        while (split < run.n && run.js[split] * run.g <= c * run.i) ++split;
+        bytes_ -= split * shorter;
+      }
+    }
+  }
+
+  // One pair's second numerators js[0 .. n) and what the sums need of them.
+  struct PairRuns {
+    int g, i;
+    const PairData& pair;
+    const uint16_t* js;
+    size_t n;
+    // Where js reaches 10, 100, 1000 and 10000, and where L/i * j does.
+    size_t j_steps[4] = {};
+    size_t scaled_steps[4] = {};
+
+    void FindDigitSteps() {
+      for (int k = 0, power = 10; k < 4; ++k, power *= 10) {
+        j_steps[k] = static_cast<size_t>(std::lower_bound(js, js + n, power) - js);
+        const int least = (power + pair.second_scale - 1) / pair.second_scale;
+        scaled_steps[k] = static_cast<size_t>(std::lower_bound(js, js + n, least) - js);
+      }
+    }
+
+    // Sum of the digit counts of the numbers of a run that grow with the
+    // index, from where they reach each power of ten.
+    static uint64_t DigitSum(const size_t (&steps)[4], size_t from, size_t to) {
+      uint64_t sum = to - from;
+      for (const size_t step : steps) sum += to - std::clamp(step, from, to);
+      return sum;
+    }
+
+    // Sum of the digit counts of the result numerators d = first * L/g +-
+    // L/i * j of js[from .. to): d grows with j in an addition and falls in
+    // a subtraction, so each power of ten is passed at one place.
+    uint64_t ResultDigitSum(char op, int scaled_first, size_t from, size_t to) const {
+      const int s = pair.second_scale;
+      const uint16_t* begin = js + from;
+      const uint16_t* end = js + to;
+      uint64_t sum = to - from;
+      for (int power = 10; power <= 100000; power *= 10) {
+        if (op == '+') {
+          if (scaled_first + s * end[-1] < power) break;
+          const int least = power <= scaled_first ? 0 : (power - scaled_first + s - 1) / s;
+          sum += static_cast<uint64_t>(end - std::lower_bound(begin, end, least));
+        } else {
+          if (scaled_first - s * begin[0] < power) break;
+          const int most = (scaled_first - power) / s;
+          sum += static_cast<uint64_t>(std::upper_bound(begin, end, most) - begin);
+        }
+      }
+      return sum;
+    }
+
+    // The bytes of a run whose lines are all written and all alike but for
+    // their digits: every line of the pair's class 'A' (full lines), or
+    // compact lines of any class.
+    uint64_t Sum(char op, int first, size_t from, size_t to, bool compact) const {
+      const uint64_t lines = to - from;
+      const int fixed = Digits(static_cast<uint32_t>(first)) + Digits(static_cast<uint32_t>(g)) +
+                        Digits(static_cast<uint32_t>(i));
+      const uint64_t j_digits = DigitSum(j_steps, from, to);
+      if (compact) return lines * (kCompactPunctuation + fixed) + j_digits;
+      const int scaled_first = pair.first_scale * first;
+      const int per_line = kFullPunctuation + LabelBytes(pair.type, 'A') + fixed +
+                           Digits(static_cast<uint32_t>(scaled_first)) +
+                           3 * Digits(static_cast<uint32_t>(pair.common));
+      return lines * per_line + j_digits + DigitSum(scaled_steps, from, to) +
+             ResultDigitSum(op, scaled_first, from, to);
+    }
+
+    // The bytes of a run line by line, each line's class deciding whether
+    // it is written and what its full form ends in.
+    uint64_t Walk(char op, int first, size_t from, size_t to, GenOptions options,
+                  bool compact) const {
+      const bool want_a = options & GEN_REDUCE_NOT_NEEDED;
+      const bool want_reduced = options & GEN_REDUCE_NEEDED;
+      const int fixed = Digits(static_cast<uint32_t>(first)) + Digits(static_cast<uint32_t>(g)) +
+                        Digits(static_cast<uint32_t>(i));
+      const int scaled_first = pair.first_scale * first;
+      const int signed_scale = op == '+' ? pair.second_scale : -pair.second_scale;
+      const uint32_t common = static_cast<uint32_t>(pair.common);
+      const int base = compact ? kCompactPunctuation + fixed
+                               : kFullPunctuation + fixed +
+                                     Digits(static_cast<uint32_t>(scaled_first)) +
+                                     3 * Digits(common);
+      int label[3];
+      for (char cls = 'A'; cls <= 'C'; ++cls) label[cls - 'A'] = LabelBytes(pair.type, cls);
+      uint64_t sum = 0;
+      for (size_t k = from; k < to; ++k) {
+        const uint32_t j = js[k];
+        const uint32_t d = static_cast<uint32_t>(scaled_first + signed_scale * static_cast<int>(j));
+        const char cls = ResultClass(pair.primes, pair.common_divisor, d);
+        if (cls == 'A' ? !want_a : !want_reduced) continue;
+        sum += base + Digits(j);
+        if (compact) continue;
+        sum += label[cls - 'A'] + Digits(static_cast<uint32_t>(pair.second_scale) * j) + Digits(d);
+        if (cls == 'C') {
+          sum += 2 + Digits(d / common);  // "=,d/L"
+        } else if (cls == 'B') {
+          const uint32_t gcd = BinaryGcd(d, common);
+          sum += 5 + Digits(d / gcd) + Digits(common / gcd);  // "=,d/G,/,L/G"
+        }
+      }
+      return sum;
+    }
+  };
+
+  const GenOptions options_;
+  const bool compact_;
+  const DenominatorPairs pairs_;
+  SecondNumerators seconds_;
+  std::vector<uint16_t> firsts_;
+  int firsts_for_ = 0;
+  uint64_t first_digits_ = 0;          // sum of the digits of the first numerators
+  uint64_t raised_digits_ = 0;         // of c + g for each of them
+  // The c whose c + g has more digits, and how many more.
+  std::vector<std::pair<uint16_t, uint16_t>> longer_raised_;
+  std::vector<uint8_t> marks_;
+  uint64_t bytes_ = 0;
+};
+
+}  // namespace
+
+uint64_t ProblemCounts::Total() const {
+  uint64_t total = 0;
+  for (const auto& by_type : n) {
+    for (const auto& by_class : by_type) {
+      for (const uint64_t count : by_class) total += count;
+    }
+  }
+  return total;
+}
+
+PairCounts CountPairProblems(int g, int i, const std::vector<uint16_t>& spf) {
+  const uint64_t seconds = static_cast<uint64_t>(Totient(i, spf));
+  uint64_t irreducible = seconds;
+  // Each prime divides i, so phi(i) holds every factor p - 1 taken out.
+  for (const int p : PrimesThatCanDivideResultList(g, i, spf)) {
+    irreducible = irreducible / static_cast<uint64_t>(p - 1) * static_cast<uint64_t>(p - 2);
+  }
+  return {static_cast<uint64_t>(Totient(g, spf)), irreducible, seconds - irreducible,
+          g == i ? 1u : 0u};
+}
+
+CountOutcome CountProblems(int denom1Max, int denom2Max, GenOptions options, int primeLimit,
+                           int commonDenomMax) {
+  CountOutcome outcome;
+  const LimitCheck check = CheckLimits(denom1Max, denom2Max, options, primeLimit, commonDenomMax);
+  if (!check.accepted) {
+    outcome.refused = check.refused;
+    return outcome;
+  }
+  outcome.accepted = true;
+  char ops[2];
+  const int op_count = WantedOps(options, ops);
+  const ProblemLimits& limits = check.limits;
+  if (limits.first_max < 2 || limits.second_max < 2 || op_count == 0) return outcome;
+  if (!(options & (GEN_REDUCE_NEEDED | GEN_REDUCE_NOT_NEEDED))) return outcome;
+
+  const DenominatorPairs pairs(limits);
+  ForEachPair(pairs, [&](int g, int i, const PairData& pair) {
+    const PairCounts counts = CountPairProblems(g, i, pairs.spf());
+    const auto digits = [](int x) { return Digits(static_cast<uint32_t>(x)); };
+    // The largest numbers a line of the pair can hold: a raised first
+    // numerator below 2g, j below i, results below 2L.
+    const int common = pair.common;
+    const int numbers = digits(2 * g - 1) + digits(g) + digits(i - 1) + digits(i);
+    const int full_numbers = numbers + digits(pair.first_scale * (2 * g - 1)) + 3 * digits(common) +
+                             digits(pair.second_scale * (i - 1)) + digits(2 * common);
+    for (char cls = 'A'; cls <= 'C'; ++cls) {
+      if (!ClassWanted(options, cls)) continue;
+      const uint64_t count = counts.Of(cls);
+      const int tail = cls == 'A' ? 0 : cls == 'C' ? 3 : 5 + digits(2 * common) + digits(common);
+      for (int k = 0; k < op_count; ++k) {
+        outcome.counts.Of(ops[k], pair.type, cls) += count;
+        outcome.compact_bytes_bound += count * (kCompactPunctuation + numbers);
+        outcome.full_bytes_bound +=
+            count * (kFullPunctuation + LabelBytes(pair.type, cls) + full_numbers + tail);
+      }
+    }
+  });
+  return outcome;
+}
+
+int64_t CountProblemBytes(int denom1Max, int denom2Max, GenOptions options, int primeLimit,
+                          int commonDenomMax, int compact) {
+  const LimitCheck check = CheckLimits(denom1Max, denom2Max, options, primeLimit, commonDenomMax);
+  if (!check.accepted) return -1;
+  const ProblemLimits& limits = check.limits;
+  if (limits.first_max < 2 || limits.second_max < 2) return 0;
+  if (!(options & (GEN_ADD | GEN_SUB))) return 0;
+  if (!(options & (GEN_REDUCE_NEEDED | GEN_REDUCE_NOT_NEEDED))) return 0;
+  return static_cast<int64_t>(ByteCounter(limits, compact != 0).Run());
+}
+
+}  // namespace vestro
