@@ -35,3 +35,14 @@ foreach(size 16 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME vestro.png)
 endforeach()
+
+# The software-centre entry (AppStream). AppStream takes pictures only by web
+# address: VESTRO_WEB_URL is where the project's pages are published, with
+# docs/form.png and docs/about.png under screenshots/.
+set(VESTRO_APPSTREAM_ID org.example.vestro)
+set(VESTRO_WEB_URL "https://vestro.example.org" CACHE STRING
+    "Web address of the project's pages; the software-centre entry's screenshots lie under screenshots/")
+configure_file(${VESTRO_RES}/vestro.metainfo.xml.in
+               ${CMAKE_CURRENT_BINARY_DIR}/${VESTRO_APPSTREAM_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${VESTRO_APPSTREAM_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

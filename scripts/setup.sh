@@ -10,6 +10,12 @@ vestro_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libb
                  qt6-base-dev qt6-wayland fonts-ipafont-gothic xvfb xauth time)
 # CI's sanitizer stage also builds the fuzz targets, which need clang and libFuzzer.
 vestro_ci_packages=(clang libclang-rt-14-dev)
+# ./package: CPack's DEB generator works out the dependencies with dpkg-shlibdeps
+# and finds the binaries with file; dpkg-buildflags gives Debian's build flags.
+vestro_package_packages=(dpkg-dev file gzip)
+# The package's checks in CI: lintian, the menu and software-centre entries,
+# the manual pages, and the form under Xvfb.
+vestro_package_check_packages=(lintian desktop-file-utils appstream man-db x11-utils)
 
 vestro_install_missing() {
   local missing=()
@@ -21,8 +27,10 @@ vestro_install_missing() {
   echo "Installing: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  $sudo apt-get -o DPkg::Lock::Timeout=300 update -qq
+  # Another apt-get (a second build on the machine) may hold the lock for a while.
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 install -y -qq \
+    --no-install-recommends "${missing[@]}"
 }
 
 vestro_build() {
