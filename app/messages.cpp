@@ -29,6 +29,13 @@ constexpr MessageEntry kMessages[] = {
      "出力ファイル名が不正です。または、フォルダが存在しません（作成してください）。"},
     {CommandMessage::kWriteFailed, "出力ファイルへの書き込みに失敗しました。"},
     {CommandMessage::kReadFailed, "読み込みファイルの読み込みに失敗しました。"},
+    {CommandMessage::kSheetNoProblems, "プリントにできる問題がありません。"},
+    {CommandMessage::kSheetTooManyProblems,
+     "問題が多すぎます。1枚のプリントは10000問までです。選ぶ問題の数を減らしてください。"},
+    {CommandMessage::kSheetTooSmall,
+     "用紙に収まりません。1ページの問題数か列の数を減らすか、大きい用紙を選んでください。"},
+    {CommandMessage::kSheetFontMissing, "日本語のフォントが見つかりません。"},
+    {CommandMessage::kSheetProgramMissing, "プリントを作るプログラムが見つかりません。"},
 };
 
 static_assert(sizeof(kMessages) / sizeof(kMessages[0]) ==

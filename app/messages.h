@@ -18,6 +18,11 @@ enum class CommandMessage {
   kConvertOutputInvalid,  // convert: output cannot be opened for exclusive use
   kWriteFailed,           // output could not be written or closed completely
   kReadFailed,            // input could not be read to its end
+  kSheetNoProblems,       // sheet: no usable problem in the input
+  kSheetTooManyProblems,  // sheet: more problems than one sheet takes
+  kSheetTooSmall,         // sheet: the paper cannot hold the layout legibly
+  kSheetFontMissing,      // sheet: no Japanese font installed
+  kSheetProgramMissing,   // vestro-cli: the sheet program is not installed beside it
   kCount
 };
 

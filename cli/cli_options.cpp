@@ -27,7 +27,48 @@ constexpr ListWord kReduce[] = {
     {"not-needed", &ProblemSettings::m_bReduceNotNeeded},
 };
 
-enum CommandMask : unsigned { kForGenerate = 1, kForConvert = 2 };
+enum CommandMask : unsigned { kForGenerate = 1, kForConvert = 2, kForSheet = 4 };
+
+// A sheet flag's value applied to the request; an error text when the value
+// is not one the flag takes. Switches get an empty value.
+using SheetApply = std::string (*)(std::string_view value, SheetRequest& sheet);
+
+// A whole number from low to high, or an error text naming the flag.
+std::string WholeNumber(std::string_view value, const char* flag, int low, int high, int* out) {
+  int n = 0;
+  bool ok = !value.empty() && value.size() <= 6;
+  for (char ch : value) {
+    if (ch < '0' || ch > '9') ok = false;
+    n = n * 10 + (ch - '0');
+  }
+  if (!ok || n < low || n > high) {
+    return std::string(flag) + " takes a whole number from " + std::to_string(low) + " to " +
+           std::to_string(high) + ", not '" + std::string(value) + "'";
+  }
+  *out = n;
+  return {};
+}
+
+template <typename T, size_t N>
+std::string OneWord(std::string_view value, const char* flag,
+                    const std::pair<const char*, T> (&words)[N], T* out) {
+  std::string expected;
+  for (const auto& [word, meaning] : words) {
+    if (value == word) {
+      *out = meaning;
+      return {};
+    }
+    expected += std::string(expected.empty() ? "" : ", ") + word;
+  }
+  return "unknown word '" + std::string(value) + "' in " + flag + " (expected " + expected + ")";
+}
+
+constexpr std::pair<const char*, SheetPaper> kPapers[] = {
+    {"a4", SheetPaper::kA4}, {"b5", SheetPaper::kB5}, {"a3", SheetPaper::kA3},
+    {"letter", SheetPaper::kLetter}};
+constexpr std::pair<const char*, SheetAnswers> kAnswerPlaces[] = {
+    {"page", SheetAnswers::kPages}, {"inline", SheetAnswers::kInline},
+    {"none", SheetAnswers::kNone}};
 
 // A flag sets exactly one of: a text (FILE or TEXT), a check box (a switch),
 // or the check boxes of a word list (LIST).
@@ -39,18 +80,20 @@ struct Flag {
   const char* textKind = nullptr;
   BOOL ProblemSettings::*check = nullptr;
   std::span<const ListWord> words = {};
+  SheetApply sheet = nullptr;
+  const char* sheetKind = nullptr;  // the value's name; null for a switch
 };
 
 // In synopsis order.
 const Flag kFlags[] = {
     {.name = "-i",
-     .commands = kForConvert,
+     .commands = kForConvert | kForSheet,
      .help = "compact problem file to read",
      .text = &ProblemSettings::m_strInputFile,
      .textKind = "FILE"},
     {.name = "-o",
-     .commands = kForGenerate | kForConvert,
-     .help = "file to write: the problem file or the worksheet",
+     .commands = kForGenerate | kForConvert | kForSheet,
+     .help = "file to write: the problem file, the worksheet or the PDF",
      .text = &ProblemSettings::m_strOutputFile,
      .textKind = "FILE"},
     {.name = "--denom1-max",
@@ -91,6 +134,71 @@ const Flag kFlags[] = {
      .commands = kForConvert,
      .help = "draw the reduced answers too",
      .check = &ProblemSettings::m_bShowAnswers},
+    {.name = "--paper",
+     .commands = kForSheet,
+     .help = "sheet: a4, b5 (JIS B5, 182 x 257 mm), a3, letter (default a4)",
+     .sheet = [](std::string_view v, SheetRequest& r) {
+       return OneWord(v, "--paper", kPapers, &r.options.paper);
+     },
+     .sheetKind = "WORD"},
+    {.name = "--landscape",
+     .commands = kForSheet,
+     .help = "sheet: landscape pages (default portrait)",
+     .sheet = [](std::string_view, SheetRequest& r) {
+       r.options.landscape = true;
+       return std::string();
+     }},
+    {.name = "--columns",
+     .commands = kForSheet,
+     .help = "sheet: columns of problems, 1 to 4 (default 2)",
+     .sheet = [](std::string_view v, SheetRequest& r) {
+       return WholeNumber(v, "--columns", 1, kMaxSheetColumns, &r.options.columns);
+     },
+     .sheetKind = "N"},
+    {.name = "--per-page",
+     .commands = kForSheet,
+     .help = "sheet: problems per page, 1 to 200 (default 20)",
+     .sheet = [](std::string_view v, SheetRequest& r) {
+       return WholeNumber(v, "--per-page", 1, kMaxPerPage, &r.options.perPage);
+     },
+     .sheetKind = "N"},
+    {.name = "--answers",
+     .commands = kForSheet,
+     .help = "sheet: the key on its own pages (page), in place\n"
+             "for a teacher's copy (inline), or none (default page)",
+     .sheet = [](std::string_view v, SheetRequest& r) {
+       return OneWord(v, "--answers", kAnswerPlaces, &r.options.answers);
+     },
+     .sheetKind = "WORD"},
+    {.name = "--mixed-numbers",
+     .commands = kForSheet,
+     .help = "sheet: answers as mixed numbers, 1 5/12 (default off)",
+     .sheet = [](std::string_view, SheetRequest& r) {
+       r.options.mixedNumbers = true;
+       return std::string();
+     }},
+    {.name = "--steps",
+     .commands = kForSheet,
+     .help = "sheet: the working in the key (default off)",
+     .sheet = [](std::string_view, SheetRequest& r) {
+       r.options.steps = true;
+       return std::string();
+     }},
+    {.name = "--title",
+     .commands = kForSheet,
+     .help = "sheet: the title (default 分数のたし算・ひき算)",
+     .sheet = [](std::string_view v, SheetRequest& r) {
+       r.options.title = std::string(v);
+       return std::string();
+     },
+     .sheetKind = "TEXT"},
+    {.name = "--no-name",
+     .commands = kForSheet,
+     .help = "sheet: no date, name and score line",
+     .sheet = [](std::string_view, SheetRequest& r) {
+       r.options.nameLine = false;
+       return std::string();
+     }},
 };
 
 struct CommandWord {
@@ -104,11 +212,13 @@ const CommandWord kCommands[] = {
     {"generate", CliCommand::kGenerate, kForGenerate,
      "writes every problem that fits the limits to a problem file"},
     {"convert", CliCommand::kConvert, kForConvert, "turns a compact problem file into a worksheet"},
+    {"sheet", CliCommand::kSheet, kForSheet, "typesets a PDF worksheet with its answer key"},
     {"mystery", CliCommand::kMystery, 0, "shows the mystery button's message"},
 };
 
 const char* ArgumentKind(const Flag& flag) {
   if (flag.text) return flag.textKind;
+  if (flag.sheet) return flag.sheetKind;
   return flag.check ? nullptr : "LIST";
 }
 
@@ -179,7 +289,7 @@ std::string Synopsis(const CommandWord& command, size_t wordWidth) {
 CliRequest ParseCommandLine(int argc, const char* const argv[]) {
   if (argc < 2) return UsageError("no command given");
   const std::string_view word = argv[1];
-  if (word == "--help" || word == "-h") return CliRequest{CliCommand::kHelp, {}, {}};
+  if (word == "--help" || word == "-h") return CliRequest{CliCommand::kHelp, {}, {}, {}};
   const CommandWord* command = nullptr;
   for (const CommandWord& c : kCommands) {
     if (word == c.word) command = &c;
@@ -190,7 +300,7 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
   request.command = command->command;
   for (int k = 2; k < argc; ++k) {
     const std::string_view arg = argv[k];
-    if (arg == "--help" || arg == "-h") return CliRequest{CliCommand::kHelp, {}, {}};
+    if (arg == "--help" || arg == "-h") return CliRequest{CliCommand::kHelp, {}, {}, {}};
     const size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
     const std::string_view name = arg.substr(0, equals);
     const Flag* flag = nullptr;
@@ -200,6 +310,13 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
     if (!flag) {
       return UsageError((arg.starts_with("-") ? "unknown flag '" : "unexpected argument '") +
                         std::string(name) + "' for " + command->word);
+    }
+    if (flag->sheet && !flag->sheetKind) {
+      if (equals != std::string_view::npos) {
+        return UsageError("'" + std::string(name) + "' takes no value");
+      }
+      (void)flag->sheet({}, request.sheet);
+      continue;
     }
     if (flag->check) {
       if (equals != std::string_view::npos) {
@@ -216,7 +333,11 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
     } else {
       return UsageError("'" + std::string(name) + "' needs a value");
     }
-    if (flag->text) {
+    if (flag->sheet) {
+      if (std::string error = flag->sheet(value, request.sheet); !error.empty()) {
+        return UsageError(std::move(error));
+      }
+    } else if (flag->text) {
       request.settings.*flag->text = std::string(value);
     } else if (std::string error = ApplyList(*flag, value, request.settings); !error.empty()) {
       return UsageError(std::move(error));
@@ -261,7 +382,8 @@ std::string HelpText() {
   }
   text +=
       "\n"
-      "TEXT is checked as the form checks it: empty (0) or one to four digits 0-9.\n"
+      "TEXT of a number flag is checked as the form checks it: empty (0) or one to four\n"
+      "digits 0-9.\n"
       "LIST is comma-separated; '' means none. A missing -o or -i is reported by the command.\n"
       "The command's one message is printed as a line of UTF-8: on standard output after\n"
       "success or mystery, on standard error otherwise.\n"

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "app/problem_settings.h"
+#include "app/sheet_command.h"
 
 namespace vestro {
 
-enum class CliCommand { kGenerate, kConvert, kMystery, kHelp, kUsageError };
+enum class CliCommand { kGenerate, kConvert, kSheet, kMystery, kHelp, kUsageError };
 
 // Exit statuses of vestro-cli.
 inline constexpr int kExitSuccess = 0;  // success, or the mystery message
@@ -20,6 +21,8 @@ struct CliRequest {
   ProblemSettings settings;
   // For kUsageError: one line naming the word or flag that was not understood.
   std::string error;
+  // For kSheet: the sheet's options, defaults changed by the flags given.
+  SheetRequest sheet;
 };
 
 // Reads argv[1 ..]: the command word, then its flags in any order (a later

@@ -1,23 +1,20 @@
-// vestro-cli: the form's three commands from a terminal.
+// vestro-cli: the form's commands from a terminal.
 #include <cstdio>
 
 #include "app/command_files.h"
 #include "app/commands.h"
+#include "app/messages.h"
 #include "app/stop_request.h"
+#include "cli/cli_main.h"
 #include "cli/cli_options.h"
+#include "cli/sheet_program.h"
 #include "cli/terminal_message_box.h"
 
 int main(int argc, char* argv[]) {
   using namespace vestro;
   const CliRequest request = ParseCommandLine(argc, argv);
+  if (const int status = AnswerHelpOrUsage(request); status >= 0) return status;
   switch (request.command) {
-    case CliCommand::kHelp:
-      std::fputs(HelpText().c_str(), stdout);
-      return kExitSuccess;
-    case CliCommand::kUsageError:
-      std::fprintf(stderr, "vestro-cli: %s\n%sTry 'vestro-cli --help' for the flags.\n",
-                   request.error.c_str(), UsageText().c_str());
-      return kExitUsage;
     case CliCommand::kGenerate:
       StopOnInterrupt();
       RunGenerate(request.settings);
@@ -26,8 +23,15 @@ int main(int argc, char* argv[]) {
       StopOnInterrupt();
       RunConvert(request.settings);
       break;
+    case CliCommand::kSheet:
+      ExecSheetProgram(argv);
+      ShowMessage(CommandMessage::kSheetProgramMissing);
+      break;
     case CliCommand::kMystery:
       RunMystery();
+      break;
+    case CliCommand::kHelp:
+    case CliCommand::kUsageError:
       break;
   }
   // A Ctrl-C stopped the command: its output ends after a whole line or

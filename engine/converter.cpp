@@ -16,6 +16,7 @@
 #include "engine/problem_line.h"
 #include "engine/text_piece.h"
 #include "engine/text_stream.h"
+#include "engine/worked_problem.h"
 
 namespace vestro {
 namespace {
@@ -77,57 +78,6 @@ inline const char* ParseCharComma(const char* s, char* value) {
 inline const char* ParseIntComma(const char* s, int* value) {
   s = ParseInt(s, value);
   return s != nullptr && *s == ',' ? s + 1 : nullptr;
-}
-
-bool FitsInt(int64_t v) { return v >= INT_MIN && v <= INT_MAX; }
-
-// The numbers a drawing needs, computed with every division and product
-// checked. False when some step would divide by zero or overflow.
-struct Recomputed {
-  char type;
-  char cls;
-  int common;  // L
-  int result;  // d
-};
-
-bool Recompute(const CompactFields& f, Recomputed* r) {
-  // The type check divides by the smaller denominator when they differ, and
-  // L = Lcm(g, i) divides by Gcd(g, i): both must be possible.
-  int common;
-  if (f.g != f.i && (f.g > f.i ? f.i : f.g) == 0) return false;
-  if (!CheckedLcm(f.g, f.i, &common)) return false;
-  r->type = ProblemTypeLetter(f.g, f.i, common);
-  if (common == 0) return false;
-
-  // d = L*c/g +- L*j/i, each product and quotient in 32 bits.
-  const auto scaled = [common](int numerator, int denominator, int64_t* out) {
-    const int64_t product = int64_t{common} * numerator;
-    if (!FitsInt(product) || denominator == 0) return false;
-    const int64_t quotient = product / denominator;
-    if (!FitsInt(quotient)) return false;
-    *out = quotient;
-    return true;
-  };
-  int64_t first, second;
-  if (!scaled(f.c, f.g, &first) || !scaled(f.j, f.i, &second)) return false;
-  const int64_t d = f.op == '+' ? first + second : first - second;
-  if (!FitsInt(d)) return false;
-  if (d == INT_MIN && common == -1) return false;  // d % L would overflow
-  r->common = common;
-  r->result = static_cast<int>(d);
-  r->cls = ResultClassLetter(r->result, common);
-  return true;
-}
-
-// The reduced answer: d / G over L / G with G = Gcd(d, L). False when G is
-// 0 or a quotient overflows.
-bool ReducedAnswer(int d, int common, int* numerator, int* denominator) {
-  const int g = Gcd(d, common);
-  if (g == 0) return false;
-  if (g == -1 && (d == INT_MIN || common == INT_MIN)) return false;
-  *numerator = d / g;
-  *denominator = common / g;
-  return true;
 }
 
 // Adds the distinct primes of n (1 <= n <= 46340) by trial division.
@@ -218,13 +168,14 @@ class LineChecker {
     common_divisor_ = MakeDivisor(static_cast<uint32_t>(common_));
   }
 
+  // The answer is worked out even when it is not drawn, so that a worksheet
+  // and its answer sheet made from one file show the same problems.
   static bool CheckedPath(const CompactFields& f, Answer* answer) {
-    Recomputed r;
-    if (!Recompute(f, &r)) return false;
-    if (r.type != f.type || r.cls != f.cls) return false;
-    // The answer is checked even when it is not drawn, so that a worksheet and
-    // its answer sheet made from one file show the same problems.
-    return ReducedAnswer(r.result, r.common, &answer->numerator, &answer->denominator);
+    WorkedProblem w;
+    if (!WorkProblem(f, &w) || w.type != f.type || w.cls != f.cls) return false;
+    answer->numerator = w.answerNumerator;
+    answer->denominator = w.answerDenominator;
+    return true;
   }
 
   int pair_g_ = 0;  // no line has denominator 0 on the short road

@@ -1,0 +1,35 @@
+// vestro-sheet: `vestro-cli sheet` in a program linked against Qt, which
+// vestro-cli runs in its own place (see sheet_program.h). It takes the same
+// command line, starting with the word "sheet".
+#include <QtCore/QByteArray>
+#include <QtCore/QtGlobal>
+#include <QtGui/QGuiApplication>
+
+#include "app/sheet_command.h"
+#include "cli/cli_main.h"
+#include "cli/cli_options.h"
+#include "cli/terminal_message_box.h"
+
+namespace {
+
+// Qt's own warnings (a missing runtime folder, font fallbacks) would break
+// the command's one line of output; the command reports what matters.
+void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  using namespace vestro;
+  const CliRequest request = ParseCommandLine(argc, argv);
+  if (const int status = AnswerHelpOrUsage(request); status >= 0) return status;
+  if (request.command != CliCommand::kSheet) {
+    std::fputs("vestro-sheet: runs only 'sheet'; use vestro-cli\n", stderr);
+    return kExitUsage;
+  }
+  // Fonts and the PDF writer need a GUI application, never a display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(DropQtMessage);
+  QGuiApplication application(argc, argv);
+  RunSheet(request.settings, request.sheet);
+  return TerminalShowedFailure() ? kExitFailed : kExitSuccess;
+}

@@ -1,0 +1,567 @@
+#include "sheet/sheet_layout.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+#include "engine/japanese_texts.h"
+
+namespace vestro {
+namespace {
+
+// Proportions of a fraction and a problem row, in ems of the digit size.
+constexpr double kBarGap = 0.17;        // between a number's ink and the bar
+constexpr double kBarOverhang = 0.22;   // the bar past the wider number, each side
+constexpr double kSignGap = 0.32;       // around a sign
+constexpr double kRowPadTop = 0.45;     // above the numerators' ink
+constexpr double kRowPadBottom = 0.35;  // below the denominators' ink
+constexpr double kCellPadX = 0.45;      // inside a cell, left and right
+constexpr double kAnswerRoom = 3.4;     // the least room after 「＝」
+constexpr double kProblemShare = 0.8;   // of a cell's height, at most, for the problem row
+constexpr double kWorkingScale = 0.62;  // largest working size, of the digit size
+
+std::string Text(JpText id) { return std::string(Utf8(id)); }
+std::string Number(int n) { return std::to_string(n); }
+
+// Measurements at size 1, cached: a sheet asks for the same few texts
+// (digits, signs) thousands of times.
+class Metrics {
+ public:
+  explicit Metrics(const TextMeasurer& measurer) : measurer_(measurer) {}
+
+  TextExtent At(SheetFont font, double size, const std::string& text) {
+    auto& cache = cache_[font == SheetFont::kGothic ? 0 : 1];
+    auto it = cache.find(text);
+    if (it == cache.end()) it = cache.emplace(text, measurer_.Measure(font, 1.0, text)).first;
+    return {it->second.advance * size, it->second.ascent * size, it->second.descent * size};
+  }
+  double Width(SheetFont font, double size, const std::string& text) {
+    return At(font, size, text).advance;
+  }
+
+ private:
+  const TextMeasurer& measurer_;
+  std::unordered_map<std::string, TextExtent> cache_[2];
+};
+
+// A piece of a row of mathematics: a text centred on the bar line, a
+// stacked fraction, or a space.
+struct Piece {
+  enum Kind { kText, kFraction, kSpace } kind;
+  std::string top;     // the text, or the numerator
+  std::string bottom;  // the denominator
+  double space = 0;    // ems, for kSpace
+};
+
+Piece TextPiece(std::string text) { return {Piece::kText, std::move(text), {}, 0}; }
+Piece FractionPiece(std::string top, std::string bottom) {
+  return {Piece::kFraction, std::move(top), std::move(bottom), 0};
+}
+Piece SpacePiece(double ems) { return {Piece::kSpace, {}, {}, ems}; }
+
+// Lays pieces along a row whose bar line is at barY, from x, at size; adds
+// the items to page when it is not null. Returns the row's width.
+double PlaceRow(Metrics& metrics, const std::vector<Piece>& pieces, double x, double barY,
+                double size, SheetInk ink, SheetPage* page) {
+  const SheetFont font = SheetFont::kGothic;
+  const double start = x;
+  const TextExtent digits = metrics.At(font, size, "0123456789");
+  for (const Piece& piece : pieces) {
+    switch (piece.kind) {
+      case Piece::kSpace:
+        x += piece.space * size;
+        break;
+      case Piece::kText: {
+        const TextExtent e = metrics.At(font, size, piece.top);
+        if (page) {
+          // The ink's middle on the bar line.
+          page->texts.push_back(
+              {x, barY + (e.ascent - e.descent) / 2, size, font, ink, piece.top});
+        }
+        x += e.advance;
+        break;
+      }
+      case Piece::kFraction: {
+        const double wt = metrics.Width(font, size, piece.top);
+        const double wb = metrics.Width(font, size, piece.bottom);
+        const double bar = std::max(wt, wb) + 2 * kBarOverhang * size;
+        if (page) {
+          const double gap = kBarGap * size;
+          page->texts.push_back({x + (bar - wt) / 2, barY - gap - digits.descent, size, font, ink,
+                                 piece.top});
+          page->texts.push_back({x + (bar - wb) / 2, barY + gap + digits.ascent, size, font, ink,
+                                 piece.bottom});
+          page->lines.push_back({x, barY, x + bar, barY, std::max(0.5, 0.055 * size), ink});
+        }
+        x += bar;
+        break;
+      }
+    }
+  }
+  return x - start;
+}
+
+// Ink above and below the bar line of a row of fractions at size.
+double HalfHeight(Metrics& metrics, double size) {
+  const TextExtent digits = metrics.At(SheetFont::kGothic, size, "0123456789");
+  return kBarGap * size + digits.ascent + digits.descent;
+}
+
+Piece SignPiece(char op) { return TextPiece(Text(op == '+' ? JpText::kSignPlus : JpText::kSignMinus)); }
+
+void AddSign(std::vector<Piece>& row, std::string sign) {
+  row.push_back(SpacePiece(kSignGap));
+  row.push_back(TextPiece(std::move(sign)));
+  row.push_back(SpacePiece(kSignGap));
+}
+
+// The answer: a whole number, a fraction, or with mixed numbers a whole
+// number beside a proper fraction.
+void AddAnswer(std::vector<Piece>& row, int numerator, int denominator, bool mixed) {
+  if (denominator == 1) {
+    row.push_back(TextPiece(Number(numerator)));
+    return;
+  }
+  const MixedNumber m = ToMixedNumber(numerator, denominator);
+  if (!mixed || m.whole == 0 || m.numerator == 0) {
+    if (m.numerator == 0) {
+      row.push_back(TextPiece(Number(m.whole)));
+    } else {
+      row.push_back(FractionPiece(Number(numerator), Number(denominator)));
+    }
+    return;
+  }
+  row.push_back(TextPiece(Number(m.whole)));
+  row.push_back(SpacePiece(0.08));
+  row.push_back(FractionPiece(Number(std::abs(m.numerator)), Number(m.denominator)));
+}
+
+// "c/g ＋ j/i ＝", the problem as the sheet shows it.
+std::vector<Piece> ProblemPieces(const SheetProblem& p) {
+  std::vector<Piece> row;
+  row.push_back(FractionPiece(Number(p.fields.c), Number(p.fields.g)));
+  AddSign(row, std::string(SignPiece(p.fields.op).top));
+  row.push_back(FractionPiece(Number(p.fields.j), Number(p.fields.i)));
+  AddSign(row, Text(JpText::kSignEquals));
+  return row;
+}
+
+std::vector<Piece> AnswerPieces(const SheetProblem& p, bool mixed) {
+  std::vector<Piece> row;
+  AddAnswer(row, p.work.answerNumerator, p.work.answerDenominator, mixed);
+  return row;
+}
+
+// The working, in the full problem line's steps: to the common denominator
+// with the multipliers (for different denominators), the sum or difference
+// over L, and the reduction by G. Each group is one run of pieces; a group
+// may be wrapped between pieces.
+std::vector<std::vector<Piece>> WorkingGroups(const SheetProblem& p, bool mixed) {
+  const CompactFields& f = p.fields;
+  const WorkedProblem& w = p.work;
+  const std::string times = Text(JpText::kSignTimes);
+  const std::string sign = std::string(SignPiece(f.op).top);
+  std::vector<std::vector<Piece>> groups;
+  std::vector<Piece> common;
+  if (f.g != f.i) {
+    common.push_back(TextPiece(Text(JpText::kSheetStepCommon)));
+    common.push_back(SpacePiece(0.4));
+    common.push_back(FractionPiece(Number(f.c) + times + Number(w.firstMultiplier),
+                                   Number(f.g) + times + Number(w.firstMultiplier)));
+    AddSign(common, sign);
+    common.push_back(FractionPiece(Number(f.j) + times + Number(w.secondMultiplier),
+                                   Number(f.i) + times + Number(w.secondMultiplier)));
+    AddSign(common, Text(JpText::kSignEquals));
+  }
+  common.push_back(FractionPiece(Number(w.firstScaled) + sign + Number(w.secondScaled),
+                                 Number(w.common)));
+  AddSign(common, Text(JpText::kSignEquals));
+  common.push_back(FractionPiece(Number(w.result), Number(w.common)));
+  if (w.cls == 'C') {
+    AddSign(common, Text(JpText::kSignEquals));
+    AddAnswer(common, w.answerNumerator, w.answerDenominator, mixed);
+  }
+  groups.push_back(std::move(common));
+  if (w.cls == 'B') {
+    std::vector<Piece> reduce;
+    const std::string divide = Text(JpText::kSignDivide) + Number(w.reducer);
+    reduce.push_back(TextPiece(Text(JpText::kSheetStepReduce)));
+    reduce.push_back(SpacePiece(0.4));
+    reduce.push_back(FractionPiece(Number(w.result) + divide, Number(w.common) + divide));
+    AddSign(reduce, Text(JpText::kSignEquals));
+    AddAnswer(reduce, w.answerNumerator, w.answerDenominator, false);
+    if (mixed && w.answerNumerator > w.answerDenominator) {
+      AddSign(reduce, Text(JpText::kSignEquals));
+      AddAnswer(reduce, w.answerNumerator, w.answerDenominator, true);
+    }
+    groups.push_back(std::move(reduce));
+  }
+  return groups;
+}
+
+// Splits groups into lines no wider than width at size: a group that does
+// not fit on the line it would continue starts a new one, and a group wider
+// than a line breaks after a sign. Empty when some piece alone is too wide.
+std::vector<std::vector<Piece>> FlowLines(Metrics& metrics,
+                                          const std::vector<std::vector<Piece>>& groups,
+                                          double width, double size) {
+  std::vector<std::vector<Piece>> lines(1);
+  double used = 0;
+  const auto widthOf = [&](const std::vector<Piece>& pieces) {
+    return PlaceRow(metrics, pieces, 0, 0, size, SheetInk::kBlack, nullptr);
+  };
+  for (const auto& group : groups) {
+    const double gw = widthOf(group) + (used > 0 ? size : 0);
+    if (used > 0 && used + gw <= width) {
+      lines.back().push_back(SpacePiece(1.0));
+      lines.back().insert(lines.back().end(), group.begin(), group.end());
+      used += gw;
+      continue;
+    }
+    if (used > 0) {
+      lines.emplace_back();
+      used = 0;
+    }
+    // Break the group into runs that end after a sign's trailing space.
+    std::vector<Piece> run;
+    for (size_t k = 0; k < group.size(); ++k) {
+      run.push_back(group[k]);
+      const bool end = k + 1 == group.size() ||
+                       (group[k].kind == Piece::kSpace && k > 0 && group[k - 1].kind == Piece::kText &&
+                        group[k].space == kSignGap);
+      if (!end) continue;
+      const double rw = widthOf(run);
+      if (rw > width) return {};
+      if (used + rw > width) {
+        lines.emplace_back();
+        used = 0;
+      }
+      lines.back().insert(lines.back().end(), run.begin(), run.end());
+      used += rw;
+      run.clear();
+    }
+  }
+  return lines;
+}
+
+// Where everything on a page goes, the same for every page of a layout.
+struct Frame {
+  double width, height;
+  double scale;          // of the paper against A4's short side
+  double titleSize, nameSize, footerSize;
+  double titleBaseline, nameBaseline, headerRule;
+  double gridTop, gridBottom, footerBaseline;
+  int columns, rows;
+  double cellWidth, cellHeight;
+};
+
+Frame MakeFrame(const SheetOptions& o) {
+  Frame f;
+  const SheetSize size = PaperSize(o.paper, o.landscape);
+  f.width = size.width;
+  f.height = size.height;
+  f.scale = std::min(f.width, f.height) / 595.0;
+  f.titleSize = 17 * f.scale;
+  f.nameSize = 12 * f.scale;
+  f.footerSize = 8 * f.scale;
+  f.titleBaseline = kSheetMargin + f.titleSize * 0.95;
+  f.nameBaseline = f.titleBaseline + f.titleSize * 0.45 + f.nameSize * 1.75;
+  f.headerRule = f.nameBaseline + f.nameSize * 0.75;
+  f.gridTop = f.headerRule + f.nameSize * 0.3;
+  f.footerBaseline = f.height - kSheetMargin - f.footerSize * 0.3;
+  f.gridBottom = f.footerBaseline - f.footerSize * 1.6;
+  f.columns = o.columns;
+  f.rows = (o.perPage + o.columns - 1) / o.columns;
+  f.cellWidth = (f.width - 2 * kSheetMargin) / f.columns;
+  f.cellHeight = (f.gridBottom - f.gridTop) / f.rows;
+  return f;
+}
+
+SheetRect CellRect(const Frame& f, int slot) {
+  const int column = slot / f.rows, row = slot % f.rows;
+  return {kSheetMargin + column * f.cellWidth, f.gridTop + row * f.cellHeight, f.cellWidth,
+          f.cellHeight};
+}
+
+class Layouter {
+ public:
+  Layouter(std::span<const SheetVersion> versions, const SheetOptions& options,
+           const TextMeasurer& measurer)
+      : versions_(versions), o_(options), metrics_(measurer), frame_(MakeFrame(options)) {}
+
+  SheetLayout Run() {
+    SheetLayout layout;
+    if (!ChooseSizes()) {
+      layout.error = SheetLayoutError::kTooSmall;
+      return layout;
+    }
+    layout.digitSize = size_;
+    for (size_t v = 0; v < versions_.size(); ++v) {
+      const SheetVersion& version = versions_[v];
+      const size_t pages = (version.problems.size() + o_.perPage - 1) / o_.perPage;
+      const bool inlineAnswers = o_.answers == SheetAnswers::kInline;
+      for (size_t k = 0; k < pages; ++k) {
+        layout.pages.push_back(Page(static_cast<int>(v), k, SheetPageKind::kProblems, inlineAnswers));
+      }
+      if (o_.answers == SheetAnswers::kPages) {
+        for (size_t k = 0; k < pages; ++k) {
+          layout.pages.push_back(Page(static_cast<int>(v), k, SheetPageKind::kKey, true));
+        }
+      }
+    }
+    const int total = static_cast<int>(layout.pages.size());
+    for (int k = 0; k < total; ++k) AddFooter(layout.pages[k], k + 1, total);
+    return layout;
+  }
+
+ private:
+  // The digit size, the label column and the answer room: the widest row of
+  // any problem, measured at size 1, decides how large the digits can be.
+  bool ChooseSizes() {
+    const Frame& f = frame_;
+    size_t most = 0;
+    double problemWidth = 0, answerWidth = kAnswerRoom;
+    for (const SheetVersion& version : versions_) {
+      most = std::max(most, version.problems.size());
+      for (const SheetProblem& p : version.problems) {
+        problemWidth = std::max(problemWidth, Measure(ProblemPieces(p)));
+        if (o_.answers != SheetAnswers::kNone) {
+          answerWidth = std::max(answerWidth, Measure(AnswerPieces(p, o_.mixedNumbers)));
+        }
+      }
+    }
+    labelWidth_ = metrics_.Width(SheetFont::kGothic, 1.0, Label(static_cast<int>(most))) + 0.55;
+    answerWidth_ = answerWidth;
+    const double rowWidth = 2 * kCellPadX + labelWidth_ + problemWidth + answerWidth;
+    const double rowHeight = kRowPadTop + kRowPadBottom + 2 * HalfHeight(metrics_, 1.0);
+    size_ = std::min({kMaxDigitSize * std::max(1.0, f.scale), f.cellWidth / rowWidth,
+                       kProblemShare * f.cellHeight / rowHeight});
+    size_ = std::floor(size_ * 4) / 4;  // quarter points: the same size on every run
+    if (size_ < kMinDigitSize) return false;
+    if (!o_.steps || o_.answers == SheetAnswers::kNone) return true;
+    // Every problem's working must fit below its row, at kWorkingScale of
+    // the digit size: the largest digit size, in quarter points, at which it
+    // does (the room for the working grows as the digits shrink).
+    if (!AllWorkingFits(size_)) {
+      double low = kMinDigitSize, high = size_;
+      if (!AllWorkingFits(low)) return false;
+      while (high - low > 0.25) {
+        const double middle = std::floor((low + high) * 2) / 4;
+        if (middle <= low) break;
+        (AllWorkingFits(middle) ? low : high) = middle;
+      }
+      size_ = low;
+    }
+    working_ = kWorkingScale * size_;
+    return true;
+  }
+
+  bool AllWorkingFits(double size) {
+    if (kWorkingScale * size < kMinWorkingSize) return false;
+    for (const SheetVersion& version : versions_) {
+      for (const SheetProblem& p : version.problems) {
+        if (!WorkingFits(p, size)) return false;
+      }
+    }
+    return true;
+  }
+
+  double Measure(const std::vector<Piece>& pieces) {
+    return PlaceRow(metrics_, pieces, 0, 0, 1.0, SheetInk::kBlack, nullptr);
+  }
+
+  static std::string Label(int k) { return "(" + Number(k) + ")"; }
+
+  // The area below a problem's row, where its working goes.
+  SheetRect WorkingArea(const SheetRect& cell, double size) const {
+    const double rowHeight = (kRowPadTop + kRowPadBottom) * size + 2 * HalfHeight(metrics_, size);
+    const double left = cell.x + (kCellPadX + labelWidth_) * size;
+    const double right = cell.x + cell.width - kCellPadX * size;
+    const double bottom = cell.y + cell.height - 0.2 * size;
+    return {left, cell.y + rowHeight, right - left, bottom - cell.y - rowHeight};
+  }
+
+  // Whether p's working fits below its row at digit size `size`.
+  bool WorkingFits(const SheetProblem& p, double size) {
+    const SheetRect area = WorkingArea({0, 0, frame_.cellWidth, frame_.cellHeight}, size);
+    const double working = kWorkingScale * size;
+    const auto lines = FlowLines(metrics_, WorkingGroups(p, o_.mixedNumbers), area.width, working);
+    return !lines.empty() && lines.size() * LineHeight(working) <= area.height;
+  }
+
+  double LineHeight(double size) { return 2 * HalfHeight(metrics_, size) + 0.3 * size; }
+
+  SheetPage Page(int v, size_t index, SheetPageKind kind, bool answers) {
+    const Frame& f = frame_;
+    const SheetVersion& version = versions_[v];
+    SheetPage page;
+    page.width = f.width;
+    page.height = f.height;
+    page.kind = kind;
+    page.version = v;
+    const size_t first = index * o_.perPage;
+    const size_t count = std::min<size_t>(o_.perPage, version.problems.size() - first);
+    AddHeader(page, version, kind, answers, static_cast<int>(count));
+    // Guide lines between the rows of each column and between columns.
+    const int usedColumns = static_cast<int>((count + f.rows - 1) / f.rows);
+    for (int c = 0; c < usedColumns; ++c) {
+      const int rowsHere = std::min<int>(f.rows, static_cast<int>(count) - c * f.rows);
+      for (int r = 1; r <= rowsHere; ++r) {
+        const SheetRect cell = CellRect(f, c * f.rows + r - 1);
+        const double y = cell.y + cell.height;
+        page.lines.push_back({cell.x + 0.3 * size_, y, cell.x + cell.width - 0.3 * size_, y, 0.4,
+                              SheetInk::kGuide});
+      }
+      if (c > 0) {
+        const double x = kSheetMargin + c * f.cellWidth;
+        page.lines.push_back({x, f.gridTop + 0.3 * size_, x,
+                              f.gridTop + rowsHere * f.cellHeight - 0.3 * size_, 0.4,
+                              SheetInk::kGuide});
+      }
+    }
+    for (size_t k = 0; k < count; ++k) {
+      const SheetRect cell = CellRect(f, static_cast<int>(k));
+      AddProblem(page, cell, version.problems[first + k], static_cast<int>(first + k + 1), answers);
+      page.cells.push_back(cell);
+      page.labels.push_back(static_cast<int>(first + k + 1));
+    }
+    return page;
+  }
+
+  void AddProblem(SheetPage& page, const SheetRect& cell, const SheetProblem& p, int label,
+                  bool answers) {
+    const double s = size_;
+    const double barY = cell.y + kRowPadTop * s + HalfHeight(metrics_, s);
+    double x = cell.x + kCellPadX * s;
+    PlaceRow(metrics_, {TextPiece(Label(label))}, x, barY, s, SheetInk::kBlack, &page);
+    x += labelWidth_ * s;
+    x += PlaceRow(metrics_, ProblemPieces(p), x, barY, s, SheetInk::kBlack, &page);
+    if (!answers) return;
+    PlaceRow(metrics_, AnswerPieces(p, o_.mixedNumbers), x, barY, s, SheetInk::kAnswer, &page);
+    if (!o_.steps) return;
+    const SheetRect area = WorkingArea(cell, size_);
+    const auto lines = FlowLines(metrics_, WorkingGroups(p, o_.mixedNumbers), area.width, working_);
+    assert(!lines.empty());
+    double lineBar = area.y + 0.15 * working_ + HalfHeight(metrics_, working_);
+    for (const auto& line : lines) {
+      PlaceRow(metrics_, line, area.x, lineBar, working_, SheetInk::kAnswer, &page);
+      lineBar += LineHeight(working_);
+    }
+  }
+
+  // Title, the version's mark, 「こたえ」 on a key, and the name line.
+  void AddHeader(SheetPage& page, const SheetVersion& version, SheetPageKind kind, bool answers,
+                 int count) {
+    const Frame& f = frame_;
+    const double right = f.width - kSheetMargin;
+    double x = kSheetMargin;
+    const std::string title = o_.title.empty() ? Text(JpText::kSheetTitle) : o_.title;
+    // Room for the marks after the title.
+    const double marks = (version.mark >= 0 ? 2.2 : 0) + (answers ? 4.6 : 0);
+    double titleSize = f.titleSize;
+    const double titleWidth = metrics_.Width(SheetFont::kMincho, titleSize, title);
+    const double room = right - x - marks * f.titleSize;
+    if (titleWidth > room) titleSize *= room / titleWidth;
+    page.texts.push_back({x, f.titleBaseline, titleSize, SheetFont::kMincho, SheetInk::kBlack, title});
+    x += metrics_.Width(SheetFont::kMincho, titleSize, title) + 0.6 * f.titleSize;
+    const auto boxed = [&](const std::string& text, SheetInk ink) {
+      const double size = f.titleSize * 0.8;
+      const TextExtent e = metrics_.At(SheetFont::kGothic, size, text);
+      const double pad = 0.3 * size;
+      const double top = f.titleBaseline - f.titleSize * 0.85;
+      const double height = f.titleSize * 1.05;
+      page.boxes.push_back({{x, top, e.advance + 2 * pad, height}, 0.8, ink});
+      page.texts.push_back({x + pad, top + height / 2 + (e.ascent - e.descent) / 2, size,
+                            SheetFont::kGothic, ink, text});
+      x += e.advance + 2 * pad + 0.4 * f.titleSize;
+    };
+    if (version.mark >= 0) {
+      boxed(Text(static_cast<JpText>(static_cast<int>(JpText::kSheetVersionA) + version.mark)),
+            SheetInk::kBlack);
+    }
+    if (answers) boxed(Text(JpText::kSheetKey), SheetInk::kAnswer);
+
+    page.lines.push_back({kSheetMargin, f.headerRule, right, f.headerRule, 0.6, SheetInk::kGuide});
+    if (!o_.nameLine || kind == SheetPageKind::kKey) return;
+    // 「　月　日」 「名前 ____」 and the score 「　／N」 in a box at the right.
+    const double n = f.nameSize;
+    const double y = f.nameBaseline;
+    const double under = y + 0.28 * n;
+    x = kSheetMargin;
+    const auto blank = [&](double ems) {
+      page.lines.push_back({x, under, x + ems * n, under, 0.5, SheetInk::kGuide});
+      x += ems * n;
+    };
+    const auto word = [&](JpText id) {
+      const std::string text = Text(id);
+      page.texts.push_back({x, y, n, SheetFont::kGothic, SheetInk::kBlack, text});
+      x += metrics_.Width(SheetFont::kGothic, n, text);
+    };
+    blank(2.5);
+    word(JpText::kSheetMonth);
+    blank(2.5);
+    word(JpText::kSheetDay);
+    x += 2 * n;
+    word(JpText::kSheetName);
+    x += 0.4 * n;
+    const std::string score = Text(JpText::kSheetScoreSlash) + Number(count);
+    const double scoreWidth = metrics_.Width(SheetFont::kGothic, n, score);
+    const double boxWidth = scoreWidth + 3.2 * n;
+    const double boxX = right - boxWidth;
+    page.lines.push_back({x, under, boxX - 1.5 * n, under, 0.5, SheetInk::kGuide});
+    page.boxes.push_back({{boxX, y - 1.15 * n, boxWidth, 1.6 * n}, 0.6, SheetInk::kBlack});
+    page.texts.push_back(
+        {right - scoreWidth - 0.35 * n, y, n, SheetFont::kGothic, SheetInk::kBlack, score});
+  }
+
+  // "k / total" at the right, the version's note at the left.
+  void AddFooter(SheetPage& page, int number, int total) {
+    const Frame& f = frame_;
+    const double size = f.footerSize;
+    const double right = f.width - kSheetMargin;
+    const std::string numberText = Number(number) + " / " + Number(total);
+    const double numberWidth = metrics_.Width(SheetFont::kGothic, size, numberText);
+    page.texts.push_back({right - numberWidth, f.footerBaseline, size, SheetFont::kGothic,
+                          SheetInk::kBlack, numberText});
+    const std::string& note = versions_[page.version].footerNote;
+    if (note.empty()) return;
+    double noteSize = size;
+    const double room = right - numberWidth - 2 * size - kSheetMargin;
+    const double noteWidth = metrics_.Width(SheetFont::kGothic, noteSize, note);
+    if (noteWidth > room) noteSize *= room / noteWidth;
+    page.texts.push_back(
+        {kSheetMargin, f.footerBaseline, noteSize, SheetFont::kGothic, SheetInk::kGuide, note});
+  }
+
+  std::span<const SheetVersion> versions_;
+  const SheetOptions& o_;
+  mutable Metrics metrics_;
+  Frame frame_;
+  double size_ = 0;         // digit size
+  double working_ = 0;      // size of the working
+  double labelWidth_ = 0;   // ems, label column with its gap
+  double answerWidth_ = 0;  // ems
+};
+
+}  // namespace
+
+SheetSize PaperSize(SheetPaper paper, bool landscape) {
+  SheetSize size{595, 842};
+  switch (paper) {
+    case SheetPaper::kA4: break;
+    case SheetPaper::kB5: size = {516, 729}; break;
+    case SheetPaper::kA3: size = {842, 1191}; break;
+    case SheetPaper::kLetter: size = {612, 792}; break;
+  }
+  if (landscape) std::swap(size.width, size.height);
+  return size;
+}
+
+SheetLayout LayoutSheet(std::span<const SheetVersion> versions, const SheetOptions& options,
+                        const TextMeasurer& measurer) {
+  return Layouter(versions, options, measurer).Run();
+}
+
+}  // namespace vestro

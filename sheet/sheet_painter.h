@@ -1,0 +1,40 @@
+// Drawing laid-out sheet pages with Qt: on a PDF writer, a printer or the
+// screen, all through the same painter so that what is previewed is what
+// prints. Only the .cpp files of this layer include Qt; QPainter is named
+// here, never defined.
+#pragma once
+
+#include <memory>
+
+#include "sheet/sheet_layout.h"
+
+class QPainter;
+
+namespace vestro {
+
+// Draws page on painter. The painter's coordinates must be points with the
+// origin at the page's top left corner (see SheetPointsToDevice). Fonts are
+// those of SheetFontFamily; their size is set so that an em is the item's
+// size in those coordinates on any device resolution.
+void PaintSheetPage(QPainter& painter, const SheetPage& page);
+
+// Device units per point of the painter's device (its logical resolution
+// over 72): scale the painter by this before PaintSheetPage when its
+// coordinates are device units.
+[[nodiscard]] double SheetPointsToDevice(const QPainter& painter);
+
+// True when a Japanese font is installed for both faces (IPAex Gothic and
+// Mincho, IPA Gothic and Mincho, or Noto Sans / Serif CJK JP, the first one
+// found of each; the Gothic one stands in for a missing Mincho face).
+// Needs a QGuiApplication.
+[[nodiscard]] bool SheetFontsAvailable();
+
+// The installed family a face is drawn in (UTF-8), empty when none is.
+[[nodiscard]] std::string SheetFontFamily(SheetFont font);
+
+// Measures text in the fonts PaintSheetPage draws with, unhinted, so that
+// widths scale with the size. Needs a QGuiApplication and
+// SheetFontsAvailable().
+[[nodiscard]] std::unique_ptr<TextMeasurer> MakeSheetTextMeasurer();
+
+}  // namespace vestro

@@ -1,0 +1,272 @@
+#include "sheet/sheet_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/worked_problem.h"
+
+namespace vestro {
+namespace {
+
+// ASCII half an em wide, everything else one em; ink 0.7 em above the
+// baseline and 0.1 below.
+class FixedMeasurer final : public TextMeasurer {
+ public:
+  TextExtent Measure(SheetFont, double size, std::string_view utf8) const override {
+    double ems = 0;
+    for (unsigned char ch : utf8) {
+      if (ch < 0x80) ems += 0.5;
+      else if (ch >= 0xC0) ems += 1.0;  // the first byte of a multi-byte character
+    }
+    return {ems * size, 0.7 * size, 0.1 * size};
+  }
+};
+
+SheetProblem Problem(const char* line) {
+  SheetProblem p;
+  EXPECT_TRUE(AcceptProblemLine(line, &p.fields, &p.work)) << line;
+  return p;
+}
+
+// n problems of every width, up to four-digit denominators.
+SheetVersion Version(size_t n) {
+  const char* lines[] = {"c,A,1,2,+,1,3", "d,A,7,12,+,11,18", "a,C,1,2,-,1,2", "d,B,5,6,+,7,10",
+                         "c,A,4,3,-,1,2", "a,C,9998,9999,+,1,9999", "b,B,1,6,+,1,3"};
+  SheetVersion v;
+  for (size_t k = 0; k < n; ++k) v.problems.push_back(Problem(lines[k % std::size(lines)]));
+  v.footerNote = "pick 7 of 6674, seed 42";
+  return v;
+}
+
+// The box a text's ink may take, by the fixed measurer.
+SheetRect InkOf(const SheetText& t) {
+  const TextExtent e = FixedMeasurer().Measure(t.font, t.size, t.text);
+  return {t.x, t.y - e.ascent, e.advance, e.ascent + e.descent};
+}
+
+bool Inside(const SheetRect& inner, const SheetRect& outer) {
+  const double slack = 1e-6;
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+         inner.x + inner.width <= outer.x + outer.width + slack &&
+         inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+bool Overlap(const SheetRect& a, const SheetRect& b) {
+  return a.x < b.x + b.width - 1e-6 && b.x < a.x + a.width - 1e-6 && a.y < b.y + b.height - 1e-6 &&
+         b.y < a.y + a.height - 1e-6;
+}
+
+// On every paper, orientation and column count the items stay inside the
+// margins, cells do not overlap, and each problem's texts lie in its cell.
+TEST(SheetLayout, ItemsStayInsideTheMarginsAndTheirCells) {
+  const FixedMeasurer measurer;
+  const std::vector<SheetVersion> versions = {Version(15)};
+  for (SheetPaper paper : {SheetPaper::kA4, SheetPaper::kB5, SheetPaper::kA3, SheetPaper::kLetter}) {
+    for (bool landscape : {false, true}) {
+      for (int columns = 1; columns <= 4; ++columns) {
+        SheetOptions o;
+        o.paper = paper;
+        o.landscape = landscape;
+        o.columns = columns;
+        o.perPage = 8;
+        o.steps = true;
+        o.mixedNumbers = columns % 2 == 0;
+        const SheetLayout layout = LayoutSheet(versions, o, measurer);
+        const std::string what = "paper " + std::to_string(static_cast<int>(paper)) +
+                                 (landscape ? " landscape" : "") + " columns " +
+                                 std::to_string(columns);
+        if (layout.error != SheetLayoutError::kNone) {
+          // Only narrow columns may be too narrow for the four-digit problems.
+          EXPECT_GE(columns, 3) << what;
+          continue;
+        }
+        ASSERT_EQ(layout.pages.size(), 4u) << what;  // 2 problem pages, 2 key pages
+        const SheetSize size = PaperSize(paper, landscape);
+        const SheetRect printable{kSheetMargin, kSheetMargin, size.width - 2 * kSheetMargin,
+                                  size.height - 2 * kSheetMargin};
+        for (const SheetPage& page : layout.pages) {
+          EXPECT_EQ(page.width, size.width);
+          EXPECT_EQ(page.height, size.height);
+          for (const SheetText& t : page.texts) EXPECT_TRUE(Inside(InkOf(t), printable)) << what << " " << t.text;
+          for (const SheetLine& l : page.lines) {
+            EXPECT_TRUE(Inside({std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::abs(l.x2 - l.x1),
+                                std::abs(l.y2 - l.y1)},
+                               printable))
+                << what;
+          }
+          for (const SheetBox& b : page.boxes) EXPECT_TRUE(Inside(b.rect, printable)) << what;
+          for (size_t a = 0; a < page.cells.size(); ++a) {
+            for (size_t b = a + 1; b < page.cells.size(); ++b) {
+              EXPECT_FALSE(Overlap(page.cells[a], page.cells[b])) << what;
+            }
+          }
+          // A text belongs to the cell it starts in; all of its ink must be there.
+          for (const SheetText& t : page.texts) {
+            for (const SheetRect& cell : page.cells) {
+              if (t.x >= cell.x && t.x < cell.x + cell.width && t.y >= cell.y &&
+                  t.y < cell.y + cell.height) {
+                EXPECT_TRUE(Inside(InkOf(t), cell)) << what << " " << t.text;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(SheetLayout, DigitsAreLargeOnA4AtTheDefaults) {
+  const std::vector<SheetVersion> versions = {Version(20)};
+  const SheetLayout layout = LayoutSheet(versions, SheetOptions(), FixedMeasurer());
+  ASSERT_EQ(layout.error, SheetLayoutError::kNone);
+  EXPECT_GE(layout.digitSize, 14.0);
+  EXPECT_LE(layout.digitSize, kMaxDigitSize);
+}
+
+TEST(SheetLayout, RefusesWhatThePaperCannotHoldLegibly) {
+  const std::vector<SheetVersion> versions = {Version(200)};
+  const struct {
+    SheetPaper paper;
+    int columns, perPage;
+    bool steps;
+    bool refused;
+  } cases[] = {
+      {SheetPaper::kB5, 1, 200, false, true},   // 200 rows
+      {SheetPaper::kB5, 4, 20, false, true},    // four-digit problems in narrow columns
+      {SheetPaper::kA4, 2, 40, false, false},
+      {SheetPaper::kA4, 2, 40, true, true},     // no room for the working
+      {SheetPaper::kA4, 2, 10, true, false},
+  };
+  for (const auto& c : cases) {
+    SheetOptions o;
+    o.paper = c.paper;
+    o.columns = c.columns;
+    o.perPage = c.perPage;
+    o.steps = c.steps;
+    const SheetLayout layout = LayoutSheet(versions, o, FixedMeasurer());
+    EXPECT_EQ(layout.error == SheetLayoutError::kTooSmall, c.refused)
+        << c.columns << " columns, " << c.perPage << " per page";
+    if (c.refused) {
+      EXPECT_TRUE(layout.pages.empty());
+    }
+  }
+}
+
+// Problem pages then the key, per version; the key's cells are the sheet's.
+TEST(SheetLayout, PagesOfEachVersionThenItsKey) {
+  std::vector<SheetVersion> versions = {Version(25), Version(3)};
+  versions[0].mark = 0;
+  versions[1].mark = 1;
+  const struct {
+    SheetAnswers answers;
+    std::vector<SheetPageKind> kinds;
+  } cases[] = {
+      {SheetAnswers::kPages,
+       {SheetPageKind::kProblems, SheetPageKind::kProblems, SheetPageKind::kKey,
+        SheetPageKind::kKey, SheetPageKind::kProblems, SheetPageKind::kKey}},
+      {SheetAnswers::kInline,
+       {SheetPageKind::kProblems, SheetPageKind::kProblems, SheetPageKind::kProblems}},
+      {SheetAnswers::kNone,
+       {SheetPageKind::kProblems, SheetPageKind::kProblems, SheetPageKind::kProblems}},
+  };
+  for (const auto& c : cases) {
+    SheetOptions o;
+    o.answers = c.answers;
+    const SheetLayout layout = LayoutSheet(versions, o, FixedMeasurer());
+    ASSERT_EQ(layout.pages.size(), c.kinds.size());
+    for (size_t k = 0; k < c.kinds.size(); ++k) EXPECT_EQ(layout.pages[k].kind, c.kinds[k]) << k;
+  }
+  SheetOptions o;
+  const SheetLayout layout = LayoutSheet(versions, o, FixedMeasurer());
+  // Page 2 holds (21) .. (25) in the cells page 4 (its key) holds them in.
+  EXPECT_EQ(layout.pages[1].labels, (std::vector<int>{21, 22, 23, 24, 25}));
+  EXPECT_EQ(layout.pages[3].labels, layout.pages[1].labels);
+  ASSERT_EQ(layout.pages[3].cells.size(), layout.pages[1].cells.size());
+  for (size_t k = 0; k < layout.pages[1].cells.size(); ++k) {
+    EXPECT_EQ(layout.pages[3].cells[k].x, layout.pages[1].cells[k].x);
+    EXPECT_EQ(layout.pages[3].cells[k].y, layout.pages[1].cells[k].y);
+  }
+  // Down the first column, then the next: (11) starts the second column.
+  EXPECT_GT(layout.pages[0].cells[10].x, layout.pages[0].cells[9].x);
+  EXPECT_EQ(layout.pages[0].cells[10].y, layout.pages[0].cells[0].y);
+}
+
+// The texts of the header, the score per page, the footer and the marks.
+TEST(SheetLayout, HeaderAndFooterTexts) {
+  std::vector<SheetVersion> versions = {Version(25)};
+  versions[0].mark = 2;
+  const auto texts = [](const SheetPage& page) {
+    std::vector<std::string> all;
+    for (const SheetText& t : page.texts) all.push_back(t.text);
+    return all;
+  };
+  const auto has = [](const std::vector<std::string>& all, const std::string& text) {
+    return std::find(all.begin(), all.end(), text) != all.end();
+  };
+  SheetOptions o;
+  o.title = "3年2組 分数";
+  SheetLayout layout = LayoutSheet(versions, o, FixedMeasurer());
+  ASSERT_EQ(layout.pages.size(), 4u);
+  const auto first = texts(layout.pages[0]), second = texts(layout.pages[1]);
+  const auto key = texts(layout.pages[2]);
+  for (const char* t : {"3年2組 分数", "C", "月", "日", "名前", "／20", "1 / 4", "pick 7 of 6674, seed 42"}) {
+    EXPECT_TRUE(has(first, t)) << t;
+  }
+  EXPECT_TRUE(has(second, "／5"));
+  EXPECT_TRUE(has(key, "こたえ"));
+  EXPECT_TRUE(has(key, "C"));
+  EXPECT_FALSE(has(key, "名前"));
+  EXPECT_FALSE(has(first, "こたえ"));
+
+  o.nameLine = false;
+  layout = LayoutSheet(versions, o, FixedMeasurer());
+  EXPECT_FALSE(has(texts(layout.pages[0]), "名前"));
+  EXPECT_FALSE(has(texts(layout.pages[0]), "／20"));
+}
+
+// What a key's cell says: the reduced answer, a whole number as a whole
+// number, the mixed form, and with steps the working.
+TEST(SheetLayout, KeyCellsShowTheAnswerAndTheWorking) {
+  const struct {
+    const char* line;
+    bool mixed, steps;
+    std::vector<std::string> answer;  // the texts after the problem's eight
+  } cases[] = {
+      {"c,A,1,2,+,1,3", false, false, {"5", "6"}},
+      {"a,C,1,2,-,1,2", false, false, {"0"}},
+      {"a,C,1,3,+,2,3", false, false, {"1"}},
+      {"d,A,7,12,+,11,18", true, false, {"1", "7", "36"}},
+      {"c,A,1,2,+,1,3", false, true,
+       {"5", "6", "通分", "1×3", "2×3", "＋", "1×2", "3×2", "＝", "3＋2", "6", "＝", "5", "6"}},
+      {"d,B,5,6,+,7,10", true, true,
+       {"1", "8", "15", "通分", "5×5", "6×5", "＋", "7×3", "10×3", "＝", "25＋21", "30", "＝",
+        "46", "30", "約分", "46÷2", "30÷2", "＝", "23", "15", "＝", "1", "8", "15"}},
+      {"a,C,1,2,-,1,2", false, true, {"0", "1－1", "2", "＝", "0", "2", "＝", "0"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<SheetVersion> versions = {{{Problem(c.line)}, -1, {}}};
+    SheetOptions o;
+    o.mixedNumbers = c.mixed;
+    o.steps = c.steps;
+    o.perPage = 4;
+    const SheetLayout layout = LayoutSheet(versions, o, FixedMeasurer());
+    ASSERT_EQ(layout.pages.size(), 2u) << c.line;
+    const SheetPage& key = layout.pages[1];
+    std::vector<std::string> inCell;
+    for (const SheetText& t : key.texts) {
+      if (Inside(InkOf(t), key.cells[0])) inCell.push_back(t.text);
+    }
+    ASSERT_GE(inCell.size(), 8u) << c.line;  // (1), c, g, sign, j, i, ＝ ...
+    EXPECT_EQ(inCell[0], "(1)");
+    EXPECT_EQ(std::vector<std::string>(inCell.begin() + 7, inCell.end()), c.answer) << c.line;
+    // The problem page shows the problem only.
+    size_t onSheet = 0;
+    for (const SheetText& t : layout.pages[0].texts) onSheet += Inside(InkOf(t), layout.pages[0].cells[0]);
+    EXPECT_EQ(onSheet, 7u) << c.line;
+  }
+}
+
+}  // namespace
+}  // namespace vestro
