@@ -23,7 +23,8 @@ trap 'rm -rf "$dir"' EXIT
 problems() {
   local n="$1" step="$2"
   "$cli" generate --compact -o "$dir/all.csv" >/dev/null
-  while :; do awk -v s="$step" 'NR % s == 1' "$dir/all.csv"; done | head -n "$n" | sed 's/$/\r/'
+  awk -v s="$step" -v n="$n" '(NR - 1) % s == 0 { line[++m] = $0 }
+    END { for (k = 0; k < n; k++) print line[k % m + 1] }' "$dir/all.csv"
 }
 problems 1000 6 >"$dir/p1000.csv"
 problems 10000 1 >"$dir/p10000.csv"
@@ -60,13 +61,14 @@ timed() {
   local end="$EPOCHREALTIME"
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }'
 }
-peak() { /usr/bin/time -f %M -o "$dir/rss" "$@" >/dev/null 2>&1; awk '{ printf "%.1f", $1 / 1024 }' "$dir/rss"; }
+# Peak memory (MiB) and processor time (user + system, s) of one run.
+peak() { /usr/bin/time -f "%M %U %S" -o "$dir/rss" "$@" >/dev/null 2>&1; awk '{ printf "%.1f %.2f", $1 / 1024, $2 + $3 }' "$dir/rss"; }
 pages() { pdfinfo "$1" | awk '/^Pages:/ { print $2 }'; }
 
 sheet=("$cli" sheet -i "$dir/p1000.csv" -o "$dir/ours.pdf")
 latex=(pdflatex -interaction=batchmode -halt-on-error -output-directory "$dir" "$dir/sheet.tex")
-m_ours="$(peak "${sheet[@]}")"
-m_latex="$(peak "${latex[@]}")"
+read -r m_ours c_ours <<<"$(peak "${sheet[@]}")"
+read -r m_latex c_latex <<<"$(peak "${latex[@]}")"
 t_ours=() t_latex=()
 for ((k = 0; k < runs; k++)); do
   t_ours+=("$(timed "${sheet[@]}")")
@@ -76,16 +78,18 @@ to="$(median_of "${t_ours[@]}")"
 tl="$(median_of "${t_latex[@]}")"
 
 big=("$cli" sheet -i "$dir/p10000.csv" -o "$dir/big.pdf")
-m_big="$(peak "${big[@]}")"
+read -r m_big c_big <<<"$(peak "${big[@]}")"
 t_big="$(timed "${big[@]}")"
 
-echo "| case | pages | vestro-cli sheet s | pdflatex s | faster | peak MiB | pdflatex MiB | PDF MB |"
-echo "|---|---:|---:|---:|---:|---:|---:|---:|"
+echo "| case | pages | vestro-cli sheet s | pdflatex s | faster | CPU s | pdflatex CPU s | peak MiB | pdflatex MiB | PDF MB |"
+echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 awk -v p="$(pages "$dir/ours.pdf")" -v pl="$(pages "$dir/sheet.pdf")" -v to="$to" -v tl="$tl" \
-  -v mo="$m_ours" -v ml="$m_latex" -v b="$(stat -c %s "$dir/ours.pdf")" 'BEGIN {
-    printf "| 1000 problems with the key | %d (pdflatex %d) | %.3f | %.3f | %.1f× | %s | %s | %.2f |\n",
-           p, pl, to, tl, tl / to, mo, ml, b / 1e6 }'
-awk -v p="$(pages "$dir/big.pdf")" -v t="$t_big" -v m="$m_big" -v b="$(stat -c %s "$dir/big.pdf")" 'BEGIN {
-    printf "| 10000 problems with the key | %d | %.3f | | | %s | | %.2f |\n", p, t, m, b / 1e6 }'
+  -v co="$c_ours" -v cl="$c_latex" -v mo="$m_ours" -v ml="$m_latex" \
+  -v b="$(stat -c %s "$dir/ours.pdf")" 'BEGIN {
+    printf "| 1000 problems with the key | %d (pdflatex %d) | %.3f | %.3f | %.1f× | %s | %s | %s | %s | %.2f |\n",
+           p, pl, to, tl, tl / to, co, cl, mo, ml, b / 1e6 }'
+awk -v p="$(pages "$dir/big.pdf")" -v t="$t_big" -v c="$c_big" -v m="$m_big" \
+  -v b="$(stat -c %s "$dir/big.pdf")" 'BEGIN {
+    printf "| 10000 problems with the key | %d | %.3f | | | %s | | %s | | %.2f |\n", p, t, c, m, b / 1e6 }'
 echo
 echo "Median of $runs runs; load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)."

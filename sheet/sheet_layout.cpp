@@ -203,7 +203,7 @@ std::vector<std::vector<Piece>> WorkingGroups(const SheetProblem& p, bool mixed)
 
 // Splits groups into lines no wider than width at size: a group that does
 // not fit on the line it would continue starts a new one, and a group wider
-// than a line breaks after a sign. Empty when some piece alone is too wide.
+// than a line breaks before a sign. Empty when some piece alone is too wide.
 std::vector<std::vector<Piece>> FlowLines(Metrics& metrics,
                                           const std::vector<std::vector<Piece>>& groups,
                                           double width, double size) {
@@ -224,13 +224,15 @@ std::vector<std::vector<Piece>> FlowLines(Metrics& metrics,
       lines.emplace_back();
       used = 0;
     }
-    // Break the group into runs that end after a sign's trailing space.
+    // Break the group into runs that end before a sign, so that a line
+    // that goes on starts with its 「＝」 or 「＋」, as the working is
+    // written by hand.
     std::vector<Piece> run;
     for (size_t k = 0; k < group.size(); ++k) {
       run.push_back(group[k]);
       const bool end = k + 1 == group.size() ||
-                       (group[k].kind == Piece::kSpace && k > 0 && group[k - 1].kind == Piece::kText &&
-                        group[k].space == kSignGap);
+                       (k + 2 < group.size() && group[k + 1].kind == Piece::kSpace &&
+                        group[k + 1].space == kSignGap && group[k + 2].kind == Piece::kText);
       if (!end) continue;
       const double rw = widthOf(run);
       if (rw > width) return {};

@@ -1,9 +1,14 @@
 #include "sheet/sheet_painter.h"
 
+#include <map>
+#include <tuple>
+
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QGlyphRun>
+#include <QtGui/QRawFont>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
@@ -79,18 +84,48 @@ double SheetPointsToDevice(const QPainter& painter) {
   return painter.device()->logicalDpiY() / 72.0;
 }
 
-void PaintSheetPage(QPainter& painter, const SheetPage& page) {
+// The glyphs of each (face, size, text) drawn so far, positioned from the
+// font's unhinted advances. Digits, signs and Japanese need no shaping
+// beyond that (no ligatures, no kerning in these fonts).
+struct CSheetPainter::Glyphs {
+  QRawFont faces[2] = {QRawFont::fromFont(MakeFont(SheetFont::kGothic)),
+                       QRawFont::fromFont(MakeFont(SheetFont::kMincho))};
+  std::map<std::tuple<int, double, std::string>, QGlyphRun> runs;
+
+  const QGlyphRun& Run(const SheetText& text) {
+    const int face = text.font == SheetFont::kGothic ? 0 : 1;
+    auto key = std::make_tuple(face, text.size, text.text);
+    auto it = runs.find(key);
+    if (it != runs.end()) return it->second;
+    QRawFont font = faces[face];
+    font.setPixelSize(text.size);
+    const QList<quint32> indexes = font.glyphIndexesForString(QString::fromStdString(text.text));
+    const QList<QPointF> advances =
+        font.advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics);
+    QList<QPointF> positions;
+    QPointF at(0, 0);
+    for (const QPointF& advance : advances) {
+      positions.append(at);
+      at += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    return runs.emplace(std::move(key), run).first->second;
+  }
+};
+
+CSheetPainter::CSheetPainter() : m_pGlyphs(std::make_unique<Glyphs>()) {}
+CSheetPainter::~CSheetPainter() = default;
+
+void CSheetPainter::Paint(QPainter& painter, const SheetPage& page) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setBrush(Qt::NoBrush);
-  // A font's point size is turned into device units at the device's
-  // resolution and then scaled by the painter's transform, which already
-  // turns points into device units: undo the first step.
-  const double pointScale = 72.0 / painter.device()->logicalDpiY();
   for (const SheetLine& line : page.lines) {
-    QPen pen(InkColour(line.ink), line.width, Qt::SolidLine, Qt::FlatCap);
-    painter.setPen(pen);
+    painter.setPen(QPen(InkColour(line.ink), line.width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
   }
   for (const SheetBox& box : page.boxes) {
@@ -98,15 +133,16 @@ void PaintSheetPage(QPainter& painter, const SheetPage& page) {
                         Qt::MiterJoin));
     painter.drawRect(QRectF(box.rect.x, box.rect.y, box.rect.width, box.rect.height));
   }
-  QFont fonts[2] = {MakeFont(SheetFont::kGothic), MakeFont(SheetFont::kMincho)};
+  // A glyph run's size is in the painter's coordinates, which are points.
   for (const SheetText& text : page.texts) {
-    QFont& font = fonts[text.font == SheetFont::kGothic ? 0 : 1];
-    font.setPointSizeF(text.size * pointScale);
-    painter.setFont(font);
     painter.setPen(InkColour(text.ink));
-    painter.drawText(QPointF(text.x, text.y), QString::fromStdString(text.text));
+    painter.drawGlyphRun(QPointF(text.x, text.y), m_pGlyphs->Run(text));
   }
   painter.restore();
+}
+
+void PaintSheetPage(QPainter& painter, const SheetPage& page) {
+  CSheetPainter().Paint(painter, page);
 }
 
 bool SheetFontsAvailable() { return !Family(SheetFont::kGothic).isEmpty(); }

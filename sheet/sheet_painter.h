@@ -12,10 +12,27 @@ class QPainter;
 
 namespace vestro {
 
-// Draws page on painter. The painter's coordinates must be points with the
-// origin at the page's top left corner (see SheetPointsToDevice). Fonts are
-// those of SheetFontFamily; their size is set so that an em is the item's
-// size in those coordinates on any device resolution.
+// Draws pages on a painter. The painter's coordinates must be points with
+// the origin at the page's top left corner (see SheetPointsToDevice). Fonts
+// are those of SheetFontFamily, an em being the item's size in those
+// coordinates on any device. Each distinct text is turned into glyphs once
+// and kept: a sheet draws the same numbers thousands of times, and shaping
+// each one anew was most of the time of a long PDF.
+class CSheetPainter {
+ public:
+  CSheetPainter();
+  ~CSheetPainter();
+  CSheetPainter(const CSheetPainter&) = delete;
+  CSheetPainter& operator=(const CSheetPainter&) = delete;
+
+  void Paint(QPainter& painter, const SheetPage& page);
+
+ private:
+  struct Glyphs;
+  std::unique_ptr<Glyphs> m_pGlyphs;
+};
+
+// One page with a painter of its own (no glyphs kept between calls).
 void PaintSheetPage(QPainter& painter, const SheetPage& page);
 
 // Device units per point of the painter's device (its logical resolution

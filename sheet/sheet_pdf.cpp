@@ -55,11 +55,12 @@ bool WriteSheetPdf(ByteSink& sink, const SheetLayout& layout, std::string_view t
     QPainter painter;
     if (!painter.begin(&writer)) return false;
     const double scale = SheetPointsToDevice(painter);
+    CSheetPainter pagePainter;
     for (size_t k = 0; k < layout.pages.size(); ++k) {
       if (k > 0 && !writer.newPage()) return false;
       painter.save();
       painter.scale(scale, scale);
-      PaintSheetPage(painter, layout.pages[k]);
+      pagePainter.Paint(painter, layout.pages[k]);
       painter.restore();
     }
     if (!painter.end()) return false;
