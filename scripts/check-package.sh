@@ -2,9 +2,9 @@
 # Builds the Debian package with ./package and checks it as a distribution
 # would: lintian, the files it holds, its manual pages, menu and
 # software-centre entries, and its programs run from a scratch root that
-# dpkg -x unpacked (vestro-cli's help and a generated file, vestro's form on
-# the offscreen platform and under Xvfb). Any failed check ends the script
-# with a line that says which.
+# dpkg -x unpacked (vestro-cli's help, a generated file and its typeset sheet,
+# vestro's form on the offscreen platform and under Xvfb). Any failed check
+# ends the script with a line that says which.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 vestro_install_missing "${vestro_packages[@]}" "${vestro_package_packages[@]}" \
@@ -21,7 +21,8 @@ deb="$VESTRO_ROOT/dist/vestro_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "$deb was not written"
 
 echo "== lintian"
-lintian --fail-on error "$deb" || fail "lintian reports errors"
+lintian --fail-on error --display-info "$deb" || fail "lintian reports errors"
+echo "lintian: no errors"
 
 echo "== the package's files (dpkg-deb -c)"
 listing="$(dpkg-deb -c "$deb")"
@@ -30,6 +31,7 @@ metainfo=usr/share/metainfo/org.example.vestro.metainfo.xml
 expected=(
   "-rwxr-xr-x root/root ./usr/bin/vestro"
   "-rwxr-xr-x root/root ./usr/bin/vestro-cli"
+  "-rwxr-xr-x root/root ./usr/libexec/vestro/vestro-sheet"
   "-rw-r--r-- root/root ./usr/share/applications/vestro.desktop"
   "-rw-r--r-- root/root ./$metainfo"
   "-rw-r--r-- root/root ./usr/share/man/man1/vestro.1.gz"
@@ -95,6 +97,10 @@ message="$("$cli" generate --compact -o "$scratch/p.csv")" || fail "vestro-cli g
 [ "$(head -c 15 "$scratch/p.csv")" = $'a,C,1,2,+,1,2\r' ] ||
   fail "the generated file does not start with the first problem"
 echo "vestro-cli --help: $(wc -l <"$scratch/help.txt") lines; generate: $message, $(wc -l <"$scratch/p.csv") problems"
+# The typeset sheet runs the companion program from the package's libexec folder.
+message="$("$cli" sheet -i "$scratch/p.csv" -o "$scratch/p.pdf")" || fail "vestro-cli sheet exits $?"
+[ "$(head -c 5 "$scratch/p.pdf")" = "%PDF-" ] || fail "vestro-cli sheet wrote no PDF ($message)"
+echo "sheet: $message, $(wc -c <"$scratch/p.pdf") bytes of PDF"
 
 echo "== vestro's form from the scratch root"
 # Offscreen: the program must still be running, showing its modal form.
