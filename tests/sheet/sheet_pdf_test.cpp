@@ -83,6 +83,9 @@ class SheetPdf : public ::testing::Test {
     return pages;
   }
 
+  TempFolder folder;
+
+ public:
   // The words whose centre lies in rect, left to right.
   static std::vector<Word> In(const PageWords& words, const SheetRect& rect) {
     std::vector<Word> found;
@@ -102,8 +105,6 @@ class SheetPdf : public ::testing::Test {
     }
     return found;
   }
-
-  TempFolder folder;
 };
 
 std::string N(int n) { return std::to_string(n); }
@@ -180,8 +181,55 @@ TEST_F(SheetPdf, PaperSizesFontsAndClearEdges) {
   }
 }
 
-// Each label once per sheet and once per key, each problem's numbers in
-// its own cell, and the key's answers those of the engine, in both forms.
+std::string Answer(const SheetProblem& p, bool mixed) {
+  const int rn = p.work.answerNumerator, rd = p.work.answerDenominator;
+  const MixedNumber m = ToMixedNumber(rn, rd);
+  if (rd == 1) return N(rn);
+  if (mixed && m.whole > 0) return N(m.whole) + " " + N(m.numerator) + " " + N(m.denominator);
+  return N(rn) + " " + N(rd);
+}
+
+// The PDF's pages hold the versions as LayoutSheet lays them out with the
+// painter's fonts: each label once on its version's problem pages and once
+// on its key; in each cell, left to right, the label, the first fraction
+// (numerator above), the sign, the second fraction and 「＝」, and on a key
+// the engine's reduced answer (in mixed form when asked), nothing else.
+void ExpectPagesHold(const std::vector<PageWords>& pages, const std::vector<SheetVersion>& versions,
+                     const SheetOptions& options) {
+  const SheetLayout layout = LayoutSheet(versions, options, *MakeSheetTextMeasurer());
+  ASSERT_EQ(layout.error, SheetLayoutError::kNone);
+  ASSERT_EQ(layout.pages.size(), pages.size());
+  std::vector<std::map<std::string, int>> onSheet(versions.size()), onKey(versions.size());
+  for (size_t k = 0; k < pages.size(); ++k) {
+    const SheetPage& laid = layout.pages[k];
+    for (const Word& w : pages[k]) {
+      if (w.text.starts_with("(")) {
+        ++(laid.kind == SheetPageKind::kKey ? onKey : onSheet)[laid.version][w.text];
+      }
+    }
+    for (size_t c = 0; c < laid.cells.size(); ++c) {
+      const int label = laid.labels[c];
+      const SheetProblem& p = versions[laid.version].problems[label - 1];
+      std::string texts;
+      for (const Word& w : SheetPdf::In(pages[k], laid.cells[c])) texts += " " + w.text;
+      std::string expected = " (" + N(label) + ") " + N(p.fields.c) + " " + N(p.fields.g) +
+                             (p.fields.op == '+' ? " ＋ " : " － ") + N(p.fields.j) + " " +
+                             N(p.fields.i) + " ＝";
+      if (laid.kind == SheetPageKind::kKey) expected += " " + Answer(p, options.mixedNumbers);
+      EXPECT_EQ(texts, expected) << "page " << k + 1;
+    }
+  }
+  for (size_t v = 0; v < versions.size(); ++v) {
+    const size_t n = versions[v].problems.size();
+    EXPECT_EQ(onSheet[v].size(), n);
+    EXPECT_EQ(onKey[v].size(), n);
+    for (size_t k = 1; k <= n; ++k) {
+      EXPECT_EQ(onSheet[v]["(" + N(static_cast<int>(k)) + ")"], 1) << k;
+      EXPECT_EQ(onKey[v]["(" + N(static_cast<int>(k)) + ")"], 1) << k;
+    }
+  }
+}
+
 TEST_F(SheetPdf, LabelsNumbersAndAnswersInTheirCells) {
   std::vector<SheetProblem> problems;
   const std::string input = ProblemFile(45, 53, &problems);
@@ -195,51 +243,9 @@ TEST_F(SheetPdf, LabelsNumbersAndAnswersInTheirCells) {
     ASSERT_EQ(Cli(args).status, 0);
     SheetOptions options;
     options.mixedNumbers = mixed;
-    const SheetLayout layout = LayoutSheet(versions, options, *MakeSheetTextMeasurer());
-    ASSERT_EQ(layout.error, SheetLayoutError::kNone);
     const std::vector<PageWords> pages = Words(pdf);
     ASSERT_EQ(pages.size(), 6u);  // 20 + 20 + 5 problems, then their key
-    ASSERT_EQ(layout.pages.size(), pages.size());
-
-    std::map<std::string, int> onSheet, onKey;
-    for (size_t k = 0; k < pages.size(); ++k) {
-      const SheetPage& laid = layout.pages[k];
-      for (const Word& w : pages[k]) {
-        if (w.text.starts_with("(")) ++(laid.kind == SheetPageKind::kKey ? onKey : onSheet)[w.text];
-      }
-      for (size_t c = 0; c < laid.cells.size(); ++c) {
-        const int label = laid.labels[c];
-        const SheetProblem& p = problems[label - 1];
-        std::vector<std::string> texts;
-        for (const Word& w : In(pages[k], laid.cells[c])) texts.push_back(w.text);
-        SCOPED_TRACE("page " + N(static_cast<int>(k) + 1) + " (" + N(label) + ")");
-        ASSERT_GE(texts.size(), 7u);
-        // Left to right: the label, the first fraction (numerator above),
-        // its sign, the second fraction, 「＝」.
-        EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 7),
-                  (std::vector<std::string>{"(" + N(label) + ")", N(p.fields.c), N(p.fields.g),
-                                            p.fields.op == '+' ? "＋" : "－", N(p.fields.j),
-                                            N(p.fields.i), "＝"}));
-        const std::vector<std::string> after(texts.begin() + 7, texts.end());
-        if (laid.kind == SheetPageKind::kProblems) {
-          EXPECT_TRUE(after.empty());
-          continue;
-        }
-        const int rn = p.work.answerNumerator, rd = p.work.answerDenominator;
-        const MixedNumber m = ToMixedNumber(rn, rd);
-        std::vector<std::string> expected;
-        if (rd == 1) expected = {N(rn)};
-        else if (mixed && m.whole > 0) expected = {N(m.whole), N(m.numerator), N(m.denominator)};
-        else expected = {N(rn), N(rd)};
-        EXPECT_EQ(after, expected);
-      }
-    }
-    for (int k = 1; k <= 45; ++k) {
-      EXPECT_EQ(onSheet["(" + N(k) + ")"], 1) << k;
-      EXPECT_EQ(onKey["(" + N(k) + ")"], 1) << k;
-    }
-    EXPECT_EQ(onSheet.size(), 45u);
-    EXPECT_EQ(onKey.size(), 45u);
+    ExpectPagesHold(pages, versions, options);
   }
 }
 
