@@ -4,14 +4,24 @@
 // unless it was stopped (app/stop_request.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/problem_settings.h"
 
 namespace vestro {
 
-// Button 1023 "(1)簡易表記・数値のみ問題作成": writes the problem file.
-void RunGenerate(const ProblemSettings& settings);
+// A pick of problems instead of all of them (vestro-cli generate --pick):
+// count in 1 .. 100000, and the seed of the random choice.
+struct PickRequest {
+  uint64_t count;
+  uint64_t seed;
+};
+
+// Button 1023 "(1)簡易表記・数値のみ問題作成": writes the problem file. With
+// a pick, the file holds its header line and the picked problems only
+// (engine/problem_pick.h); the checks and messages are the same.
+void RunGenerate(const ProblemSettings& settings, const PickRequest* pick = nullptr);
 
 // Button 1024 "(2)問題変換・プリント形式問題作成": compact file -> worksheet.
 void RunConvert(const ProblemSettings& settings);

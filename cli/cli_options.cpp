@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include <charconv>
 #include <cstring>
 #include <span>
 #include <string>
@@ -27,7 +28,7 @@ constexpr ListWord kReduce[] = {
     {"not-needed", &ProblemSettings::m_bReduceNotNeeded},
 };
 
-enum CommandMask : unsigned { kForGenerate = 1, kForConvert = 2, kForSheet = 4 };
+enum CommandMask : unsigned { kForGenerate = 1, kForConvert = 2, kForSheet = 4, kForCount = 8 };
 
 // A sheet flag's value applied to the request; an error text when the value
 // is not one the flag takes. Switches get an empty value.
@@ -71,7 +72,8 @@ constexpr std::pair<const char*, SheetAnswers> kAnswerPlaces[] = {
     {"none", SheetAnswers::kNone}};
 
 // A flag sets exactly one of: a text (FILE or TEXT), a check box (a switch),
-// or the check boxes of a word list (LIST).
+// the check boxes of a word list (LIST), or a value of the request itself
+// that is no field of the form (a switch, or a number N or S).
 struct Flag {
   const char* name;
   unsigned commands;
@@ -82,7 +84,12 @@ struct Flag {
   std::span<const ListWord> words = {};
   SheetApply sheet = nullptr;
   const char* sheetKind = nullptr;  // the value's name; null for a switch
+  bool CliRequest::*requestCheck = nullptr;
+  std::string CliRequest::*requestText = nullptr;
+  const char* defaultText = nullptr;  // for help, where the default is no field's
 };
+
+constexpr unsigned kForSetting = kForGenerate | kForCount;
 
 // In synopsis order.
 const Flag kFlags[] = {
@@ -97,37 +104,37 @@ const Flag kFlags[] = {
      .text = &ProblemSettings::m_strOutputFile,
      .textKind = "FILE"},
     {.name = "--denom1-max",
-     .commands = kForGenerate,
+     .commands = kForSetting,
      .help = "largest denominator of the first fraction",
      .text = &ProblemSettings::m_strDenom1Max,
      .textKind = "TEXT"},
     {.name = "--denom2-max",
-     .commands = kForGenerate,
+     .commands = kForSetting,
      .help = "largest denominator of the second fraction",
      .text = &ProblemSettings::m_strDenom2Max,
      .textKind = "TEXT"},
     {.name = "--common-denom-max",
-     .commands = kForGenerate,
+     .commands = kForSetting,
      .help = "largest common denominator",
      .text = &ProblemSettings::m_strCommonDenomMax,
      .textKind = "TEXT"},
     {.name = "--prime-denom-max",
-     .commands = kForGenerate,
+     .commands = kForSetting,
      .help = "largest prime allowed as a denominator",
      .text = &ProblemSettings::m_strPrimeDenomMax,
      .textKind = "TEXT"},
-    {.name = "--ops", .commands = kForGenerate, .help = "operations: add, sub", .words = kOps},
+    {.name = "--ops", .commands = kForSetting, .help = "operations: add, sub", .words = kOps},
     {.name = "--types",
-     .commands = kForGenerate,
+     .commands = kForSetting,
      .help = "kinds: a same denominator, b one a multiple of the other,\n"
              "c common denominator = product, d common < product",
      .words = kTypes},
     {.name = "--reduce",
-     .commands = kForGenerate,
+     .commands = kForSetting,
      .help = "results: needed (to be reduced, whole numbers too),\nnot-needed",
      .words = kReduce},
     {.name = "--compact",
-     .commands = kForGenerate,
+     .commands = kForSetting,
      .help = "compact lines, the form convert reads",
      .check = &ProblemSettings::m_bCompact},
     {.name = "--answers",
@@ -199,6 +206,25 @@ const Flag kFlags[] = {
        r.options.nameLine = false;
        return std::string();
      }},
+    {.name = "--pick",
+     .commands = kForGenerate,
+     .help = "write N problems (1-100000) chosen from all the limits admit,\n"
+             "balanced over operation, type and reduction, in the order\n"
+             "of the full output, after a line \"# pick N of M, seed S\"",
+     .textKind = "N",
+     .requestText = &CliRequest::pickText,
+     .defaultText = "all"},
+    {.name = "--seed",
+     .commands = kForGenerate,
+     .help = "seed of the pick (0-18446744073709551615): the same seed and\n"
+             "flags give the same file",
+     .textKind = "S",
+     .requestText = &CliRequest::seedText,
+     .defaultText = "drawn from the system"},
+    {.name = "--bytes",
+     .commands = kForCount,
+     .help = "also the size of the file generate would write",
+     .requestCheck = &CliRequest::countBytes},
 };
 
 struct CommandWord {
@@ -214,12 +240,48 @@ const CommandWord kCommands[] = {
     {"convert", CliCommand::kConvert, kForConvert, "turns a compact problem file into a worksheet"},
     {"sheet", CliCommand::kSheet, kForSheet, "typesets a PDF worksheet with its answer key"},
     {"mystery", CliCommand::kMystery, 0, "shows the mystery button's message"},
+    {"count", CliCommand::kCount, kForCount,
+     "prints how many problems the limits admit, by operation, type, class"},
 };
 
 const char* ArgumentKind(const Flag& flag) {
-  if (flag.text) return flag.textKind;
+  if (flag.text || flag.requestText) return flag.textKind;
   if (flag.sheet) return flag.sheetKind;
-  return flag.check ? nullptr : "LIST";
+  return flag.check || flag.requestCheck ? nullptr : "LIST";
+}
+
+// A seed: decimal digits only, at most 2^64 - 1; false for anything else
+// (signs, spaces, an empty text, a larger number).
+bool ParseSeed(const std::string& text, uint64_t* value) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, *value);
+  return error == std::errc() && stop == end;
+}
+
+// Checks the numbers of --pick and --seed; an error text when one is not
+// a whole number in its range, or a seed comes without a pick.
+std::string CheckPick(CliRequest& request) {
+  if (request.hasPick) {
+    int count = 0;
+    if (std::string error = WholeNumber(request.pickText, "--pick", 1, 100000, &count);
+        !error.empty()) {
+      return error;
+    }
+    request.pickCount = static_cast<uint64_t>(count);
+  }
+  if (request.hasSeed && !ParseSeed(request.seedText, &request.seed)) {
+    return "--seed takes a whole number from 0 to 18446744073709551615, not '" +
+           request.seedText + "'";
+  }
+  if (request.hasSeed && !request.hasPick) return "'--seed' needs '--pick'";
+  return {};
+}
+
+CliRequest HelpRequest() {
+  CliRequest request;
+  request.command = CliCommand::kHelp;
+  return request;
 }
 
 CliRequest UsageError(std::string error) {
@@ -289,7 +351,7 @@ std::string Synopsis(const CommandWord& command, size_t wordWidth) {
 CliRequest ParseCommandLine(int argc, const char* const argv[]) {
   if (argc < 2) return UsageError("no command given");
   const std::string_view word = argv[1];
-  if (word == "--help" || word == "-h") return CliRequest{CliCommand::kHelp, {}, {}, {}};
+  if (word == "--help" || word == "-h") return HelpRequest();
   const CommandWord* command = nullptr;
   for (const CommandWord& c : kCommands) {
     if (word == c.word) command = &c;
@@ -300,7 +362,7 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
   request.command = command->command;
   for (int k = 2; k < argc; ++k) {
     const std::string_view arg = argv[k];
-    if (arg == "--help" || arg == "-h") return CliRequest{CliCommand::kHelp, {}, {}, {}};
+    if (arg == "--help" || arg == "-h") return HelpRequest();
     const size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
     const std::string_view name = arg.substr(0, equals);
     const Flag* flag = nullptr;
@@ -318,11 +380,15 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
       (void)flag->sheet({}, request.sheet);
       continue;
     }
-    if (flag->check) {
+    if (flag->check || flag->requestCheck) {
       if (equals != std::string_view::npos) {
         return UsageError("'" + std::string(name) + "' takes no value");
       }
-      request.settings.*flag->check = TRUE;
+      if (flag->check) {
+        request.settings.*flag->check = TRUE;
+      } else {
+        request.*flag->requestCheck = true;
+      }
       continue;
     }
     std::string_view value;
@@ -337,12 +403,17 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
       if (std::string error = flag->sheet(value, request.sheet); !error.empty()) {
         return UsageError(std::move(error));
       }
+    } else if (flag->requestText) {
+      request.*flag->requestText = std::string(value);
+      if (flag->requestText == &CliRequest::pickText) request.hasPick = true;
+      if (flag->requestText == &CliRequest::seedText) request.hasSeed = true;
     } else if (flag->text) {
       request.settings.*flag->text = std::string(value);
     } else if (std::string error = ApplyList(*flag, value, request.settings); !error.empty()) {
       return UsageError(std::move(error));
     }
   }
+  if (std::string error = CheckPick(request); !error.empty()) return UsageError(std::move(error));
   return request;
 }
 
@@ -366,12 +437,14 @@ std::string HelpText() {
     if (const char* kind = ArgumentKind(flag)) left += std::string(" ") + kind;
     left.resize(27, ' ');
     std::string help = flag.help;
-    if (flag.text && !(defaults.*flag.text).empty()) {
+    if (flag.defaultText) {
+      help += std::string(" (default ") + flag.defaultText + ")";
+    } else if (flag.text && !(defaults.*flag.text).empty()) {
       help += " (default " + defaults.*flag.text + ")";
     } else if (!flag.words.empty()) {
       help += " (default " + ListValue(flag, defaults) + ")";
-    } else if (flag.check) {
-      help += defaults.*flag.check ? " (default on)" : " (default off)";
+    } else if (flag.check || flag.requestCheck) {
+      help += flag.check && defaults.*flag.check ? " (default on)" : " (default off)";
     }
     for (size_t nl; (nl = help.find('\n')) != std::string::npos;) {
       text += left + help.substr(0, nl) + "\n";
@@ -385,6 +458,8 @@ std::string HelpText() {
       "TEXT of a number flag is checked as the form checks it: empty (0) or one to four\n"
       "digits 0-9.\n"
       "LIST is comma-separated; '' means none. A missing -o or -i is reported by the command.\n"
+      "count prints tab-separated lines: problems N, with --bytes then bytes B, then\n"
+      "OP T R n for each operation, type and class that has problems; no file is written.\n"
       "The command's one message is printed as a line of UTF-8: on standard output after\n"
       "success or mystery, on standard error otherwise.\n"
       "\n"

@@ -1,6 +1,7 @@
 // vestro-cli's command line: which command to run, on which settings.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/problem_settings.h"
@@ -8,7 +9,7 @@
 
 namespace vestro {
 
-enum class CliCommand { kGenerate, kConvert, kSheet, kMystery, kHelp, kUsageError };
+enum class CliCommand { kGenerate, kConvert, kSheet, kMystery, kCount, kHelp, kUsageError };
 
 // Exit statuses of vestro-cli.
 inline constexpr int kExitSuccess = 0;  // success, or the mystery message
@@ -23,13 +24,25 @@ struct CliRequest {
   std::string error;
   // For kSheet: the sheet's options, defaults changed by the flags given.
   SheetRequest sheet;
+  // count --bytes: the file's size too.
+  bool countBytes = false;
+  // generate --pick N [--seed S]: N in 1 .. 100000, S in 0 .. 2^64 - 1;
+  // without --seed, hasSeed is false and the command draws one.
+  bool hasPick = false;
+  uint64_t pickCount = 0;
+  bool hasSeed = false;
+  uint64_t seed = 0;
+  // The texts of --pick and --seed as given, before they are checked.
+  std::string pickText;
+  std::string seedText;
 };
 
 // Reads argv[1 ..]: the command word, then its flags in any order (a later
 // flag overrides an earlier one). A value flag takes the next argument as
 // its value whatever it looks like, or the part after "=" in --flag=VALUE;
-// texts are kept unchanged for the command's own checks. "--help" or "-h"
-// anywhere asks for the help text.
+// texts are kept unchanged for the command's own checks, except the numbers
+// of --pick and --seed, which are checked here (a usage error when out of
+// range). "--help" or "-h" anywhere asks for the help text.
 [[nodiscard]] CliRequest ParseCommandLine(int argc, const char* const argv[]);
 
 // The synopsis, for a usage error.

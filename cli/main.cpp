@@ -1,10 +1,13 @@
-// vestro-cli: the form's commands from a terminal.
+// vestro-cli: the form's commands from a terminal, and count.
 #include <cstdio>
+#include <string>
 
 #include "app/command_files.h"
 #include "app/commands.h"
+#include "app/count_command.h"
 #include "app/messages.h"
 #include "app/stop_request.h"
+#include "app/system_seed.h"
 #include "cli/cli_main.h"
 #include "cli/cli_options.h"
 #include "cli/sheet_program.h"
@@ -17,8 +20,21 @@ int main(int argc, char* argv[]) {
   switch (request.command) {
     case CliCommand::kGenerate:
       StopOnInterrupt();
-      RunGenerate(request.settings);
+      if (request.hasPick) {
+        const PickRequest pick{request.pickCount, request.hasSeed ? request.seed : SystemSeed()};
+        RunGenerate(request.settings, &pick);
+      } else {
+        RunGenerate(request.settings);
+      }
       break;
+    case CliCommand::kCount: {
+      StopOnInterrupt();
+      std::string report;
+      if (RunCount(request.settings, request.countBytes, &report)) {
+        std::fputs(report.c_str(), stdout);
+      }
+      break;
+    }
     case CliCommand::kConvert:
       StopOnInterrupt();
       RunConvert(request.settings);

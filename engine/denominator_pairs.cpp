@@ -41,24 +41,6 @@ void AppendCoprimeNumerators(int n, const std::vector<uint16_t>& spf, std::vecto
   }
 }
 
-std::vector<int> PrimesThatCanDivideResultList(int g, int i, const std::vector<uint16_t>& spf) {
-  std::vector<int> primes;
-  for (int n = g; n > 1;) {
-    const int p = spf[n];
-    int in_g = 0, in_i = 0;
-    for (; n % p == 0; n /= p) ++in_g;
-    for (int m = i; m % p == 0; m /= p) ++in_i;
-    if (in_g == in_i) primes.push_back(p);
-  }
-  return primes;
-}
-
-PrimeSet PrimesThatCanDivideResult(int g, int i, const std::vector<uint16_t>& spf) {
-  PrimeSet set;
-  for (const int p : PrimesThatCanDivideResultList(g, i, spf)) set.Add(static_cast<uint32_t>(p));
-  return set;
-}
-
 SecondNumerators::SecondNumerators(int maxDenom, const std::vector<uint16_t>& spf) : spf_(spf) {
   size_t total = 0;
   for (int n = 2; n <= maxDenom; ++n) total += static_cast<size_t>(Totient(n, spf_));
@@ -96,12 +78,43 @@ LimitCheck CheckLimits(int denom1Max, int denom2Max, GenOptions options, int pri
 }
 
 DenominatorPairs::DenominatorPairs(const ProblemLimits& limits)
-    : limits_(limits), spf_(SmallestPrimeFactors(limits.common_max)) {}
+    : limits_(limits),
+      spf_(SmallestPrimeFactors(limits.common_max)),
+      cofactors_(spf_.size(), 1),
+      totients_(spf_.size(), 1) {
+  for (size_t n = 2; n < spf_.size(); ++n) {
+    const int p = spf_[n];
+    const int rest = static_cast<int>(n) / p;
+    cofactors_[n] = static_cast<uint16_t>(rest);
+    totients_[n] = static_cast<uint16_t>(totients_[rest] * (spf_[rest] == p ? p : p - 1));
+  }
+}
 
-bool DenominatorPairs::Describe(int g, int i, PairData* pair) const {
+PrimeFactors DenominatorPairs::Factor(int n) const {
+  PrimeFactors factors;
+  while (n > 1) {
+    const uint16_t p = spf_[n];
+    if (factors.count == 0 || factors.prime[factors.count - 1] != p) {
+      factors.prime[factors.count] = p;
+      factors.exponent[factors.count++] = 0;
+    }
+    ++factors.exponent[factors.count - 1];
+    n = cofactors_[n];
+  }
+  return factors;
+}
+
+PrimeSet DenominatorPairs::PrimesOf(int n) const {
+  PrimeSet set;
+  const PrimeFactors factors = Factor(n);
+  for (int k = 0; k < factors.count; ++k) set.Add(factors.prime[k]);
+  return set;
+}
+
+bool DenominatorPairs::Describe(int g, int i, PairData* pair, int common) const {
   if (!Admissible(g) || !Admissible(i)) return false;
   if (i == g && !(limits_.options & GEN_SAME_DENOM)) return false;
-  const int common = Lcm(g, i);
+  if (common == 0) common = Lcm(g, i);
   if (common > limits_.common_max) return false;
   const char type = ProblemTypeLetter(g, i, common);
   if (!(limits_.options & TypeBit(type))) return false;
@@ -109,7 +122,16 @@ bool DenominatorPairs::Describe(int g, int i, PairData* pair) const {
   pair->common = common;
   pair->first_scale = common / g;
   pair->second_scale = common / i;
-  pair->primes = PrimesThatCanDivideResult(g, i, spf_);
+  const PrimeFactors of_g = Factor(g), of_i = Factor(i);
+  pair->primes = PrimeSet();
+  pair->prime_count = 0;
+  for (int a = 0, b = 0; a < of_g.count; ++a) {
+    while (b < of_i.count && of_i.prime[b] < of_g.prime[a]) ++b;
+    if (b < of_i.count && of_i.prime[b] == of_g.prime[a] && of_i.exponent[b] == of_g.exponent[a]) {
+      pair->primes.Add(of_g.prime[a]);
+      pair->prime_list[pair->prime_count++] = of_g.prime[a];
+    }
+  }
   pair->common_divisor = MakeDivisor(static_cast<uint32_t>(common));
   return true;
 }

@@ -29,19 +29,6 @@ namespace vestro {
 void AppendCoprimeNumerators(int n, const std::vector<uint16_t>& spf, std::vector<uint8_t>& marks,
                              std::vector<uint16_t>& out);
 
-// The primes that can divide the result numerator d of c/g +- j/i over
-// L = lcm(g, i), for c coprime to g and j coprime to i: those with the same
-// exponent in g and in i. Any other prime p of L divides exactly one of the
-// multipliers L/g and L/i, and the numerator beside that multiplier is
-// coprime to p (p divides its denominator), so d = (L/g) c +- (L/i) j is not
-// a multiple of p; raising c to c + g keeps it coprime to g. For coprime g
-// and i the set is empty: every such problem is already reduced.
-[[nodiscard]] PrimeSet PrimesThatCanDivideResult(int g, int i, const std::vector<uint16_t>& spf);
-
-// The same primes as a list, ascending (at most five below 10000).
-[[nodiscard]] std::vector<int> PrimesThatCanDivideResultList(int g, int i,
-                                                             const std::vector<uint16_t>& spf);
-
 // The reduced numerators of every second denominator. They are kept for all
 // denominators when they fit in a few MiB (every realistic setting); past
 // that they are rebuilt on each use so memory stays bounded at any limit.
@@ -99,14 +86,33 @@ struct LimitCheck {
 [[nodiscard]] LimitCheck CheckLimits(int denom1Max, int denom2Max, GenOptions options,
                                      int primeLimit, int commonDenomMax);
 
+// A number's distinct primes, ascending, with their exponents (a number
+// below 10000 has at most five: 2 * 3 * 5 * 7 * 11 * 13 > 10000).
+struct PrimeFactors {
+  static constexpr int kMax = 5;
+  int count = 0;
+  uint16_t prime[kMax] = {};
+  uint8_t exponent[kMax] = {};
+};
+
 // Everything about a denominator pair (g, i) that does not depend on the
 // numerators.
+//
+// The primes that can divide the result numerator d of c/g +- j/i over
+// L = lcm(g, i), for c coprime to g and j coprime to i, are those with the
+// same exponent in g and in i. Any other prime p of L divides exactly one
+// of the multipliers L/g and L/i, and the numerator beside that multiplier
+// is coprime to p (p divides its denominator), so d = (L/g) c +- (L/i) j is
+// not a multiple of p; raising c to c + g keeps it coprime to g. For
+// coprime g and i there are none: every such problem is already reduced.
 struct PairData {
   char type = 0;
   int common = 0;        // L
   int first_scale = 0;   // L / g
   int second_scale = 0;  // L / i
   PrimeSet primes;       // those that can divide a result numerator
+  int prime_count = 0;   // and the same primes as a list, ascending
+  uint16_t prime_list[PrimeFactors::kMax] = {};
   Divisor common_divisor;  // divisibility by L
 };
 
@@ -119,7 +125,8 @@ inline char ResultClass(const PrimeSet& primes, const Divisor& common, uint32_t 
 }
 
 // The denominators of a setting: which are admissible and which pairs the
-// options admit. Holds the sieve up to the common limit.
+// options admit. Holds the sieve up to the common limit, with each number's
+// cofactor n / spf[n] and totient, so that factoring takes no division.
 class DenominatorPairs {
  public:
   explicit DenominatorPairs(const ProblemLimits& limits);
@@ -127,17 +134,25 @@ class DenominatorPairs {
   const ProblemLimits& limits() const { return limits_; }
   const std::vector<uint16_t>& spf() const { return spf_; }
 
+  // For n in 1 .. common_max.
+  int Totient(int n) const { return totients_[n]; }
+  PrimeFactors Factor(int n) const;
+  PrimeSet PrimesOf(int n) const;
+
   // Only primes above the prime limit are refused; n in 2 .. common_max.
   bool Admissible(int n) const { return n <= limits_.prime_limit || spf_[n] != n; }
 
   // True when (g, i) is a pair of the setting: both admissible, i == g only
   // with GEN_SAME_DENOM, Lcm(g, i) within the common limit and the pair's
-  // type admitted; then *pair holds its data. g and i in 2 .. their maxima.
-  bool Describe(int g, int i, PairData* pair) const;
+  // type admitted; then *pair holds its data. g and i in 2 .. their maxima;
+  // common, when not 0, is Lcm(g, i) already known.
+  bool Describe(int g, int i, PairData* pair, int common = 0) const;
 
  private:
   ProblemLimits limits_;
   std::vector<uint16_t> spf_;
+  std::vector<uint16_t> cofactors_;  // n / spf[n]
+  std::vector<uint16_t> totients_;
 };
 
 // Calls fn(g, i, const PairData&) for every pair of the setting, in the
@@ -154,10 +169,12 @@ void ForEachPair(const DenominatorPairs& pairs, Fn&& fn) {
     if (!pairs.Admissible(g)) continue;
     seconds.clear();
     const int k_max = limits.common_max / g;
+    // Each i with its L / g in the high bits, so one sort orders them by i
+    // and L comes along.
     const auto add_for_divisor = [&](int e) {
       const int rest = g / e;
       for (int k = 1; k <= k_max && e * k <= limits.second_max; ++k) {
-        if (e * k >= 2 && Gcd(k, rest) == 1) seconds.push_back(e * k);
+        if (e * k >= 2 && Gcd(k, rest) == 1) seconds.push_back(e * k << 16 | k);
       }
     };
     for (int e = 1; e * e <= g; ++e) {
@@ -166,9 +183,10 @@ void ForEachPair(const DenominatorPairs& pairs, Fn&& fn) {
       if (e * e != g) add_for_divisor(g / e);
     }
     std::sort(seconds.begin(), seconds.end());
-    for (const int i : seconds) {
+    for (const int entry : seconds) {
+      const int i = entry >> 16, k = entry & 0xFFFF;
       PairData pair;
-      if (pairs.Describe(g, i, &pair)) fn(g, i, static_cast<const PairData&>(pair));
+      if (pairs.Describe(g, i, &pair, g * k)) fn(g, i, static_cast<const PairData&>(pair));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/problem_count.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/decimal.h"
 #include "engine/denominator_pairs.h"
@@ -16,9 +17,22 @@ int Digits(uint32_t x) {
   return x < kSmallDecimalLimit ? kSmallDecimals[x].length : CountDigits(x);
 }
 
-// Bytes of a full line's two labels.
+// Bytes of a full line's two labels, by type and class.
+struct LabelSizes {
+  int bytes[4][3];
+  LabelSizes() {
+    for (char type = 'a'; type <= 'd'; ++type) {
+      for (char cls = 'A'; cls <= 'C'; ++cls) {
+        bytes[type - 'a'][cls - 'A'] =
+            static_cast<int>(Sjis(TypeLabel(type)).size() + Sjis(ClassLabel(cls, type)).size());
+      }
+    }
+  }
+};
+
 int LabelBytes(char type, char cls) {
-  return static_cast<int>(Sjis(TypeLabel(type)).size() + Sjis(ClassLabel(cls, type)).size());
+  static const LabelSizes sizes;
+  return sizes.bytes[type - 'a'][cls - 'A'];
 }
 
 bool ClassWanted(GenOptions options, char cls) {
@@ -44,18 +58,16 @@ constexpr int kFullPunctuation = 32;
 // against the ascending second numerators.
 class ByteCounter {
  public:
-  ByteCounter(const ProblemLimits& limits, bool compact)
-      : options_(limits.options),
+  ByteCounter(const DenominatorPairs& pairs, bool compact)
+      : options_(pairs.limits().options),
         compact_(compact),
-        pairs_(limits),
-        seconds_(std::max(limits.second_max, 1), pairs_.spf()) {}
+        seconds_limit_(std::max(pairs.limits().second_max, 1)),
+        pairs_(pairs),
+        seconds_(seconds_limit_, pairs_.spf()) {}
 
-  uint64_t Run() {
-    ForEachPair(pairs_, [this](int g, int i, const PairData& pair) { CountPair(g, i, pair); });
-    return bytes_;
-  }
+  uint64_t bytes() const { return bytes_; }
 
- private:
+  // Adds the bytes of the lines of one pair of the setting.
   void CountPair(int g, int i, const PairData& pair) {
     const bool want_a = options_ & GEN_REDUCE_NOT_NEEDED;
     const bool want_reduced = options_ & GEN_REDUCE_NEEDED;
@@ -67,7 +79,7 @@ class ByteCounter {
     // they are written or how long they are.
     const bool walk = may_reduce && (!compact_ || !(want_a && want_reduced));
     PairRuns run{g, i, pair, js, n};
-    if (!walk) run.FindDigitSteps();
+    if (!walk) run.FindDigitSteps(JSteps(i, js, n), compact_);
     char ops[2];
     const int op_count = WantedOps(options_, ops);
     if (compact_ && !walk) return CountCompactPair(run, ops, op_count);
@@ -91,6 +103,20 @@ class ByteCounter {
         }
       }
     }
+  }
+
+ private:
+  // Where the numerators js[0 .. n) coprime to i reach 10, 100, 1000 and
+  // 10000: found once for each i, which pairs with many g.
+  const std::array<uint16_t, 4>& JSteps(int i, const uint16_t* js, size_t n) {
+    if (j_steps_.empty()) j_steps_.resize(seconds_limit_ + 1, {0, 0, 0, 0});
+    std::array<uint16_t, 4>& steps = j_steps_[i];
+    if (steps[3] == 0) {  // not yet found: every i has numerators below 10000
+      for (int k = 0, power = 10; k < 4; ++k, power *= 10) {
+        steps[k] = static_cast<uint16_t>(std::lower_bound(js, js + n, power) - js);
+      }
+    }
+    return steps;
   }
 
   // The first numerators of g and their digit sums, as written and raised.
@@ -130,10 +156,12 @@ class ByteCounter {
       // Each j at or below c * i / g has c as written, which may be shorter.
       bytes_ += n * raised_digits_;
       size_t split = 0;
+      uint64_t shorter_bytes = 0;
       for (const auto& [c, shorter] : longer_raised_) {
         while (split < run.n && run.js[split] * run.g <= c * run.i) ++split;
-        bytes_ -= split * shorter;
+        shorter_bytes += split * shorter;
       }
+      bytes_ -= shorter_bytes;
     }
   }
 
@@ -147,9 +175,11 @@ class ByteCounter {
     size_t j_steps[4] = {};
     size_t scaled_steps[4] = {};
 
-    void FindDigitSteps() {
+    // j_steps as JSteps gives them; scaled_steps only for full lines.
+    void FindDigitSteps(const std::array<uint16_t, 4>& steps, bool compact) {
       for (int k = 0, power = 10; k < 4; ++k, power *= 10) {
-        j_steps[k] = static_cast<size_t>(std::lower_bound(js, js + n, power) - js);
+        j_steps[k] = steps[k];
+        if (compact) continue;
         const int least = (power + pair.second_scale - 1) / pair.second_scale;
         scaled_steps[k] = static_cast<size_t>(std::lower_bound(js, js + n, least) - js);
       }
@@ -241,7 +271,9 @@ class ByteCounter {
 
   const GenOptions options_;
   const bool compact_;
-  const DenominatorPairs pairs_;
+  const int seconds_limit_;
+  std::vector<std::array<uint16_t, 4>> j_steps_;  // by i, see JSteps
+  const DenominatorPairs& pairs_;
   SecondNumerators seconds_;
   std::vector<uint16_t> firsts_;
   int firsts_for_ = 0;
@@ -265,66 +297,108 @@ uint64_t ProblemCounts::Total() const {
   return total;
 }
 
-PairCounts CountPairProblems(int g, int i, const std::vector<uint16_t>& spf) {
-  const uint64_t seconds = static_cast<uint64_t>(Totient(i, spf));
+PairCounts CountPairProblems(int g, int i, const PairData& pair,
+                             const DenominatorPairs& denominators) {
+  const uint64_t seconds = static_cast<uint64_t>(denominators.Totient(i));
   uint64_t irreducible = seconds;
   // Each prime divides i, so phi(i) holds every factor p - 1 taken out.
-  for (const int p : PrimesThatCanDivideResultList(g, i, spf)) {
-    irreducible = irreducible / static_cast<uint64_t>(p - 1) * static_cast<uint64_t>(p - 2);
+  for (int k = 0; k < pair.prime_count; ++k) {
+    const uint64_t p = pair.prime_list[k];
+    irreducible = irreducible / (p - 1) * (p - 2);
   }
-  return {static_cast<uint64_t>(Totient(g, spf)), irreducible, seconds - irreducible,
+  return {static_cast<uint64_t>(denominators.Totient(g)), irreducible, seconds - irreducible,
           g == i ? 1u : 0u};
 }
 
-CountOutcome CountProblems(int denom1Max, int denom2Max, GenOptions options, int primeLimit,
-                           int commonDenomMax) {
+namespace {
+
+// Adds the counts of one pair of the setting, for each operation wanted,
+// and its lines' largest sizes to the bounds.
+void AddPairCounts(int g, int i, const PairData& pair, const DenominatorPairs& pairs,
+                   CountOutcome& outcome) {
+  const GenOptions options = pairs.limits().options;
+  char ops[2];
+  const int op_count = WantedOps(options, ops);
+  const PairCounts counts = CountPairProblems(g, i, pair, pairs);
+  const auto digits = [](int x) { return Digits(static_cast<uint32_t>(x)); };
+  // The largest numbers a line of the pair can hold: a raised first
+  // numerator below 2g, j below i, results below 2L.
+  const int common = pair.common;
+  const int numbers = digits(2 * g - 1) + digits(g) + digits(i - 1) + digits(i);
+  const int full_numbers = numbers + digits(pair.first_scale * (2 * g - 1)) + 3 * digits(common) +
+                           digits(pair.second_scale * (i - 1)) + digits(2 * common);
+  for (char cls = 'A'; cls <= 'C'; ++cls) {
+    if (!ClassWanted(options, cls)) continue;
+    const uint64_t count = counts.Of(cls);
+    const int tail = cls == 'A' ? 0 : cls == 'C' ? 3 : 5 + digits(2 * common) + digits(common);
+    for (int k = 0; k < op_count; ++k) {
+      outcome.counts.Of(ops[k], pair.type, cls) += count;
+      outcome.compact_bytes_bound += count * (kCompactPunctuation + numbers);
+      outcome.full_bytes_bound +=
+          count * (kFullPunctuation + LabelBytes(pair.type, cls) + full_numbers + tail);
+    }
+  }
+}
+
+// The counts of a setting and, with withBytes, its file's size, in one
+// pass over the pairs.
+CountOutcome CountSetting(int denom1Max, int denom2Max, GenOptions options, int primeLimit,
+                          int commonDenomMax, bool withBytes, int compact,
+                          const std::atomic<bool>* stop) {
   CountOutcome outcome;
   const LimitCheck check = CheckLimits(denom1Max, denom2Max, options, primeLimit, commonDenomMax);
   if (!check.accepted) {
     outcome.refused = check.refused;
+    outcome.bytes = kBytesRefused;
     return outcome;
   }
   outcome.accepted = true;
-  char ops[2];
-  const int op_count = WantedOps(options, ops);
   const ProblemLimits& limits = check.limits;
-  if (limits.first_max < 2 || limits.second_max < 2 || op_count == 0) return outcome;
+  if (limits.first_max < 2 || limits.second_max < 2) return outcome;
+  if (!(options & (GEN_ADD | GEN_SUB))) return outcome;
   if (!(options & (GEN_REDUCE_NEEDED | GEN_REDUCE_NOT_NEEDED))) return outcome;
 
   const DenominatorPairs pairs(limits);
+  if (!withBytes) {
+    ForEachPair(pairs, [&](int g, int i, const PairData& pair) {
+      AddPairCounts(g, i, pair, pairs, outcome);
+    });
+    return outcome;
+  }
+  ByteCounter bytes(pairs, compact != 0);
+  bool stopped = false;
   ForEachPair(pairs, [&](int g, int i, const PairData& pair) {
-    const PairCounts counts = CountPairProblems(g, i, pairs.spf());
-    const auto digits = [](int x) { return Digits(static_cast<uint32_t>(x)); };
-    // The largest numbers a line of the pair can hold: a raised first
-    // numerator below 2g, j below i, results below 2L.
-    const int common = pair.common;
-    const int numbers = digits(2 * g - 1) + digits(g) + digits(i - 1) + digits(i);
-    const int full_numbers = numbers + digits(pair.first_scale * (2 * g - 1)) + 3 * digits(common) +
-                             digits(pair.second_scale * (i - 1)) + digits(2 * common);
-    for (char cls = 'A'; cls <= 'C'; ++cls) {
-      if (!ClassWanted(options, cls)) continue;
-      const uint64_t count = counts.Of(cls);
-      const int tail = cls == 'A' ? 0 : cls == 'C' ? 3 : 5 + digits(2 * common) + digits(common);
-      for (int k = 0; k < op_count; ++k) {
-        outcome.counts.Of(ops[k], pair.type, cls) += count;
-        outcome.compact_bytes_bound += count * (kCompactPunctuation + numbers);
-        outcome.full_bytes_bound +=
-            count * (kFullPunctuation + LabelBytes(pair.type, cls) + full_numbers + tail);
-      }
+    if (stopped || (stop && stop->load(std::memory_order_relaxed))) {
+      stopped = true;
+      return;
     }
+    AddPairCounts(g, i, pair, pairs, outcome);
+    bytes.CountPair(g, i, pair);
   });
+  outcome.bytes = stopped ? kBytesStopped : static_cast<int64_t>(bytes.bytes());
   return outcome;
 }
 
+}  // namespace
+
+CountOutcome CountProblems(int denom1Max, int denom2Max, GenOptions options, int primeLimit,
+                           int commonDenomMax) {
+  return CountSetting(denom1Max, denom2Max, options, primeLimit, commonDenomMax, false, 0,
+                      nullptr);
+}
+
+CountOutcome CountProblemsAndBytes(int denom1Max, int denom2Max, GenOptions options,
+                                   int primeLimit, int commonDenomMax, int compact,
+                                   const std::atomic<bool>* stop) {
+  return CountSetting(denom1Max, denom2Max, options, primeLimit, commonDenomMax, true, compact,
+                      stop);
+}
+
 int64_t CountProblemBytes(int denom1Max, int denom2Max, GenOptions options, int primeLimit,
-                          int commonDenomMax, int compact) {
-  const LimitCheck check = CheckLimits(denom1Max, denom2Max, options, primeLimit, commonDenomMax);
-  if (!check.accepted) return -1;
-  const ProblemLimits& limits = check.limits;
-  if (limits.first_max < 2 || limits.second_max < 2) return 0;
-  if (!(options & (GEN_ADD | GEN_SUB))) return 0;
-  if (!(options & (GEN_REDUCE_NEEDED | GEN_REDUCE_NOT_NEEDED))) return 0;
-  return static_cast<int64_t>(ByteCounter(limits, compact != 0).Run());
+                          int commonDenomMax, int compact, const std::atomic<bool>* stop) {
+  return CountProblemsAndBytes(denom1Max, denom2Max, options, primeLimit, commonDenomMax, compact,
+                               stop)
+      .bytes;
 }
 
 }  // namespace vestro

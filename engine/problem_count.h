@@ -2,8 +2,8 @@
 // has, without writing or enumerating the problems.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
-#include <vector>
 
 #include "engine/generator.h"
 
@@ -42,9 +42,13 @@ struct PairCounts {
   }
 };
 
-// The counts of the pair (g, i), both in 2 .. spf.size() - 1 (spf from
-// SmallestPrimeFactors), whatever the options.
-[[nodiscard]] PairCounts CountPairProblems(int g, int i, const std::vector<uint16_t>& spf);
+class DenominatorPairs;
+struct PairData;
+
+// The counts of the pair (g, i) of the setting, whatever its options; pair
+// as DenominatorPairs::Describe gives it.
+[[nodiscard]] PairCounts CountPairProblems(int g, int i, const PairData& pair,
+                                           const DenominatorPairs& denominators);
 
 // The outcome of a count. When accepted is false, refused names the limit
 // outside 2 .. 9999 (the same check, in the same order, as
@@ -57,7 +61,13 @@ struct CountOutcome {
   // largest possible numbers (cheap: no line is looked at).
   uint64_t compact_bytes_bound = 0;
   uint64_t full_bytes_bound = 0;
+  // CountProblemsAndBytes only: the file's exact size (see
+  // CountProblemBytes), kBytesRefused or kBytesStopped.
+  int64_t bytes = 0;
 };
+
+inline constexpr int64_t kBytesRefused = -1;
+inline constexpr int64_t kBytesStopped = -2;
 
 // Counts the problems GenerateProblems would write for these arguments, by
 // the closed forms over the setting's denominator pairs (a fraction of a
@@ -66,14 +76,21 @@ struct CountOutcome {
                                          int primeLimit, int commonDenomMax);
 
 // The exact size in bytes of the file GenerateProblems would write for these
-// arguments (compact lines when compact is non-zero), or -1 when a limit is
-// refused. Lines are not formatted: runs of lines whose lengths follow from
-// their numbers' digit counts are summed in closed form, and only the lines
-// of pairs whose results can be reduced are looked at one by one where
-// their class matters. Takes time in proportion to those lines (about a
-// tenth of writing the file); it can be interrupted by a signal as any
-// computation can, and holds nothing that needs cleaning up.
+// arguments (compact lines when compact is non-zero); kBytesRefused when a
+// limit is refused. Lines are not formatted: runs of lines whose lengths
+// follow from their numbers' digit counts are summed in closed form, and
+// only the lines of pairs whose results can be reduced are looked at one
+// by one where their class matters, so it takes a small part of the time
+// writing the file takes, though at large settings still minutes. When
+// *stop (may be null) turns true, from a signal handler or another thread,
+// it returns kBytesStopped within a pair of denominators.
 [[nodiscard]] int64_t CountProblemBytes(int denom1Max, int denom2Max, GenOptions options,
-                                        int primeLimit, int commonDenomMax, int compact);
+                                        int primeLimit, int commonDenomMax, int compact,
+                                        const std::atomic<bool>* stop = nullptr);
+
+// CountProblems and CountProblemBytes together, in one pass over the pairs.
+[[nodiscard]] CountOutcome CountProblemsAndBytes(int denom1Max, int denom2Max, GenOptions options,
+                                                 int primeLimit, int commonDenomMax, int compact,
+                                                 const std::atomic<bool>* stop = nullptr);
 
 }  // namespace vestro

@@ -45,19 +45,6 @@ int Generate(const Arguments& a, int compact, size_t capacity, std::string* byte
   return result;
 }
 
-// The lines of a generated file, without their line ends; every line must
-// end in CR LF.
-std::vector<std::string_view> SplitLines(std::string_view bytes, const std::string& context) {
-  std::vector<std::string_view> lines;
-  while (!bytes.empty()) {
-    const size_t end = bytes.find("\r\n");
-    Check(end != std::string_view::npos, "the file does not end in a line end", context);
-    lines.push_back(bytes.substr(0, end));
-    bytes.remove_prefix(end + 2);
-  }
-  return lines;
-}
-
 vestro::GenOptions TypeBit(char type) {
   return type == 'a'   ? vestro::GEN_SAME_DENOM
          : type == 'b' ? vestro::GEN_MULTIPLE_DENOM
@@ -156,12 +143,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(Generate(a, 1, compact_capacity, &reshaped) == 1 && reshaped == compact,
         "output depends on the writer's buffer size", context);
 
-  const std::vector<std::string_view> compact_lines = SplitLines(compact, context);
+  const std::vector<std::string_view> compact_lines = vestro::fuzz::SplitLines(compact, context);
   bool seen_subtraction = false;
   for (const std::string_view line : compact_lines) CheckCompactLine(line, a, &seen_subtraction);
 
   Check(Generate(a, 0, full_capacity, &full) == 1, "the full form was refused", context);
-  const std::vector<std::string_view> full_lines = SplitLines(full, context);
+  const std::vector<std::string_view> full_lines = vestro::fuzz::SplitLines(full, context);
   Check(full_lines.size() == compact_lines.size(), "full and compact forms differ in length", context);
   for (size_t k = 0; k < full_lines.size(); ++k) CheckFullLine(full_lines[k], compact_lines[k]);
   return 0;

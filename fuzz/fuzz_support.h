@@ -11,6 +11,7 @@
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vestro::fuzz {
 
@@ -31,6 +32,19 @@ namespace vestro::fuzz {
 
 inline void Check(bool ok, const char* what, std::string_view context) {
   if (!ok) Fail(what, context);
+}
+
+// The lines of a generated file, without their line ends; every line must
+// end in CR LF.
+inline std::vector<std::string_view> SplitLines(std::string_view bytes, const std::string& context) {
+  std::vector<std::string_view> lines;
+  while (!bytes.empty()) {
+    const size_t end = bytes.find("\r\n");
+    Check(end != std::string_view::npos, "the file does not end in a line end", context);
+    lines.push_back(bytes.substr(0, end));
+    bytes.remove_prefix(end + 2);
+  }
+  return lines;
 }
 
 // Takes bytes off the front of the fuzzer's input; past the end every byte

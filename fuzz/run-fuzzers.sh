@@ -19,7 +19,7 @@ jobs="$(nproc)"
 [ "$jobs" -gt 2 ] && jobs=2
 
 # The longest input each target looks at: a piece, a file, a set of limits.
-declare -A max_len=([convert_line]=100 [convert_file]=4096 [generate]=16 [number_field]=16)
+declare -A max_len=([convert_line]=100 [convert_file]=4096 [generate]=16 [number_field]=16 [pick_count]=24)
 
 run_one() {
   local name="$1" dir="$work/$1"

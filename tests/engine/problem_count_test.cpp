@@ -10,6 +10,7 @@
 #include "engine/memory_stream.h"
 #include "engine/problem_line.h"
 #include "engine/text_stream.h"
+#include "tests/support/engine_output.h"
 
 namespace vestro {
 namespace {
@@ -19,13 +20,7 @@ struct Setting {
 };
 
 std::string GenerateBytes(const Setting& s, GenOptions options, int compact) {
-  StringSink sink;
-  {
-    TextWriter out(sink, 4096);
-    EXPECT_EQ(GenerateProblems(out, s.d1, s.d2, options, s.prime, s.common, compact), 1);
-    EXPECT_TRUE(out.Flush());
-  }
-  return sink.bytes;
+  return Generated(s.d1, s.d2, options, s.prime, s.common, compact);
 }
 
 // The counts by operation, type and class of a compact file's lines.
@@ -102,11 +97,13 @@ TEST(ProblemCount, MatchesTheEnumerationByCombinationAndInBytes) {
 // generator raises it).
 TEST(ProblemCount, PairClosedFormsMatchEachProblemsClass) {
   constexpr int kMax = 60;
-  const std::vector<uint16_t> spf = SmallestPrimeFactors(kMax * kMax);
+  const DenominatorPairs pairs({kMax, kMax, 9999, kMax * kMax, 0xFF});
   for (int g = 2; g <= kMax; ++g) {
     for (int i = 2; i <= kMax; ++i) {
       const int L = Lcm(g, i);
-      const PairCounts counts = CountPairProblems(g, i, spf);
+      PairData pair;
+      ASSERT_TRUE(pairs.Describe(g, i, &pair));
+      const PairCounts counts = CountPairProblems(g, i, pair, pairs);
       for (const char op : {'+', '-'}) {
         uint64_t by_class[3] = {};
         for (int c = 1; c < g; ++c) {

@@ -83,4 +83,14 @@ size_t CountLineEnds(std::string_view text) {
   return count;
 }
 
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  EXPECT_EQ(start, bytes.size()) << "bytes after the last line end";
+  return lines;
+}
+
 }  // namespace vestro

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/generator.h"
 
@@ -26,5 +27,9 @@ std::string ConvertedBeginning(size_t size, const std::string& input, int showAn
 
 // The number of CR LF pairs in text.
 size_t CountLineEnds(std::string_view text);
+
+// The CR LF-terminated lines of a file, without their line ends; fails the
+// test on bytes after the last line end.
+std::vector<std::string> SplitLines(const std::string& bytes);
 
 }  // namespace vestro
