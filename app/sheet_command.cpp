@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "app/command_files.h"
+#include "app/generate_args.h"
 #include "app/messages.h"
 #include "engine/japanese_texts.h"
+#include "engine/problem_pick.h"
 #include "engine/text_stream.h"
 #include "engine/worked_problem.h"
 #include "sheet/sheet_painter.h"
@@ -52,22 +54,61 @@ class BufferedSink final : public ByteSink {
   TextWriter& writer_;
 };
 
+// The versions of a picked sheet: version k picks from seed + k and is
+// marked 「A」, 「B」, ... when there is more than one. False when a field or a
+// limit was refused (its message shown).
+bool PickVersions(const ProblemSettings& settings, const SheetRequest& sheet,
+                  std::vector<SheetVersion>* versions) {
+  GenerateArgs args;
+  if (!ReadGenerateArgs(settings, &args)) return false;
+  for (int k = 0; k < sheet.versions; ++k) {
+    const uint64_t seed = sheet.seed + static_cast<uint64_t>(k);
+    const PickOutcome outcome = PickProblems(args.denom1Max, args.denom2Max, args.options,
+                                             args.primeLimit, args.commonDenomMax,
+                                             sheet.pickCount, seed);
+    if (!outcome.accepted) {
+      ShowRefusedLimit(outcome.refused);
+      return false;
+    }
+    SheetVersion& version = versions->emplace_back();
+    version.mark = sheet.versions > 1 ? k : -1;
+    version.footerNote = sheet.pickNote;
+    if (sheet.versions > 1) {
+      version.footerNote += " (" + std::string(Utf8(static_cast<JpText>(
+                                        static_cast<int>(JpText::kSheetVersionA) + k))) +
+                            ": seed " + std::to_string(seed) + ")";
+    }
+    for (const PickedProblem& p : outcome.problems) {
+      SheetProblem problem;
+      problem.fields = {p.type, p.cls, p.c, p.g, p.op, p.j, p.i};
+      // Every generated problem passes: the work is that of its line.
+      if (WorkProblem(problem.fields, &problem.work)) version.problems.push_back(problem);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void RunSheet(const ProblemSettings& settings, const SheetRequest& sheet) {
-  if (settings.m_strInputFile.empty()) return ShowMessage(CommandMessage::kInputNameMissing);
-  if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
+  std::vector<SheetVersion> versions;
   CInputFile input;
-  if (!input.Open(settings.m_strInputFile)) return ShowMessage(CommandMessage::kInputFileMissing);
-  std::vector<SheetVersion> versions(1);
-  {
+  if (settings.m_strInputFile.empty()) {
+    if (!PickVersions(settings, sheet, &versions)) return;
+    if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
+  } else {
+    if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
+    if (!input.Open(settings.m_strInputFile)) return ShowMessage(CommandMessage::kInputFileMissing);
+    versions.resize(1);
     TextReader reader(input);
     ReadProblems(reader, &versions[0].problems, &versions[0].footerNote);
     if (reader.Failed()) return ShowMessage(CommandMessage::kReadFailed);
   }
-  if (versions[0].problems.empty()) return ShowMessage(CommandMessage::kSheetNoProblems);
-  if (versions[0].problems.size() > kMaxSheetProblems) {
-    return ShowMessage(CommandMessage::kSheetTooManyProblems);
+  for (const SheetVersion& version : versions) {
+    if (version.problems.empty()) return ShowMessage(CommandMessage::kSheetNoProblems);
+    if (version.problems.size() > kMaxSheetProblems) {
+      return ShowMessage(CommandMessage::kSheetTooManyProblems);
+    }
   }
   if (!SheetFontsAvailable()) return ShowMessage(CommandMessage::kSheetFontMissing);
   const SheetLayout layout = LayoutSheet(versions, sheet.options, *MakeSheetTextMeasurer());
@@ -84,8 +125,9 @@ void RunSheet(const ProblemSettings& settings, const SheetRequest& sheet) {
     COutputBuffer buffer;
     TextWriter writer(output, buffer.Bytes());
     BufferedSink sink(writer);
-    const std::string& title = sheet.options.title;
-    written = WriteSheetPdf(sink, layout, title.empty() ? Utf8(JpText::kSheetTitle) : std::string_view(title));
+    const std::string_view title = sheet.options.title.empty() ? Utf8(JpText::kSheetTitle)
+                                                                : sheet.options.title;
+    written = WriteSheetPdf(sink, layout, title);
     written = writer.Flush() && written;
   }
   written = output.Close() && written;

@@ -4,6 +4,7 @@
 // QGuiApplication the fonts and the PDF writer need.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/problem_settings.h"
@@ -16,12 +17,20 @@ namespace vestro {
 struct SheetRequest {
   SheetOptions options;
   int versions = 1;  // 1 .. kMaxSheetVersions
+  // Without an input file: how many problems each version picks from the
+  // settings, the seed of the first version (version k takes seed + k),
+  // and the footer's note that makes the sheet again.
+  uint64_t pickCount = 20;
+  uint64_t seed = 0;
+  std::string pickNote;
 };
 
-// Reads the compact file m_strInputFile (shared for reading), takes its
-// correctly labelled lines as the problems (pieces starting with '#' are
-// skipped; a "# pick" header becomes the footer's note), lays them out and
-// writes the PDF to m_strOutputFile, handled as convert handles its output:
+// Takes the problems either from the compact file m_strInputFile (shared for
+// reading): its correctly labelled lines, pieces starting with '#' skipped,
+// a "# pick" header the footer's note; or, when no input file is named, as
+// picks from the settings (checked and refused as generate checks them),
+// one per version. Lays them out and writes the PDF to m_strOutputFile,
+// handled as convert handles its output:
 // never the input under any name, exclusive, write errors reported. Ends by
 // showing one message. A refused sheet (no usable problem, more than
 // kMaxSheetProblems, a layout the paper cannot hold) writes nothing: the

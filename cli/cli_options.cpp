@@ -104,33 +104,33 @@ const Flag kFlags[] = {
      .text = &ProblemSettings::m_strOutputFile,
      .textKind = "FILE"},
     {.name = "--denom1-max",
-     .commands = kForSetting,
+     .commands = kForSetting | kForSheet,
      .help = "largest denominator of the first fraction",
      .text = &ProblemSettings::m_strDenom1Max,
      .textKind = "TEXT"},
     {.name = "--denom2-max",
-     .commands = kForSetting,
+     .commands = kForSetting | kForSheet,
      .help = "largest denominator of the second fraction",
      .text = &ProblemSettings::m_strDenom2Max,
      .textKind = "TEXT"},
     {.name = "--common-denom-max",
-     .commands = kForSetting,
+     .commands = kForSetting | kForSheet,
      .help = "largest common denominator",
      .text = &ProblemSettings::m_strCommonDenomMax,
      .textKind = "TEXT"},
     {.name = "--prime-denom-max",
-     .commands = kForSetting,
+     .commands = kForSetting | kForSheet,
      .help = "largest prime allowed as a denominator",
      .text = &ProblemSettings::m_strPrimeDenomMax,
      .textKind = "TEXT"},
-    {.name = "--ops", .commands = kForSetting, .help = "operations: add, sub", .words = kOps},
+    {.name = "--ops", .commands = kForSetting | kForSheet, .help = "operations: add, sub", .words = kOps},
     {.name = "--types",
-     .commands = kForSetting,
+     .commands = kForSetting | kForSheet,
      .help = "kinds: a same denominator, b one a multiple of the other,\n"
              "c common denominator = product, d common < product",
      .words = kTypes},
     {.name = "--reduce",
-     .commands = kForSetting,
+     .commands = kForSetting | kForSheet,
      .help = "results: needed (to be reduced, whole numbers too),\nnot-needed",
      .words = kReduce},
     {.name = "--compact",
@@ -207,7 +207,7 @@ const Flag kFlags[] = {
        return std::string();
      }},
     {.name = "--pick",
-     .commands = kForGenerate,
+     .commands = kForGenerate | kForSheet,
      .help = "write N problems (1-100000) chosen from all the limits admit,\n"
              "balanced over operation, type and reduction, in the order\n"
              "of the full output, after a line \"# pick N of M, seed S\"",
@@ -215,7 +215,7 @@ const Flag kFlags[] = {
      .requestText = &CliRequest::pickText,
      .defaultText = "all"},
     {.name = "--seed",
-     .commands = kForGenerate,
+     .commands = kForGenerate | kForSheet,
      .help = "seed of the pick (0-18446744073709551615): the same seed and\n"
              "flags give the same file",
      .textKind = "S",
@@ -225,6 +225,14 @@ const Flag kFlags[] = {
      .commands = kForCount,
      .help = "also the size of the file generate would write",
      .requestCheck = &CliRequest::countBytes},
+    {.name = "--versions",
+     .commands = kForSheet,
+     .help = "sheet: K sheets from the seeds S, S+1, ..., marked A to D,\n"
+             "each with its key; with the generate flags (default 1)",
+     .sheet = [](std::string_view v, SheetRequest& r) {
+       return WholeNumber(v, "--versions", 1, kMaxSheetVersions, &r.versions);
+     },
+     .sheetKind = "K"},
 };
 
 struct CommandWord {
@@ -238,7 +246,8 @@ const CommandWord kCommands[] = {
     {"generate", CliCommand::kGenerate, kForGenerate,
      "writes every problem that fits the limits to a problem file"},
     {"convert", CliCommand::kConvert, kForConvert, "turns a compact problem file into a worksheet"},
-    {"sheet", CliCommand::kSheet, kForSheet, "typesets a PDF worksheet with its answer key"},
+    {"sheet", CliCommand::kSheet, kForSheet, "typesets a PDF worksheet with its answer key, from -i or\n"
+     "            a pick (default 20) from the generate flags"},
     {"mystery", CliCommand::kMystery, 0, "shows the mystery button's message"},
     {"count", CliCommand::kCount, kForCount,
      "prints how many problems the limits admit, by operation, type, class"},
@@ -274,7 +283,10 @@ std::string CheckPick(CliRequest& request) {
     return "--seed takes a whole number from 0 to 18446744073709551615, not '" +
            request.seedText + "'";
   }
-  if (request.hasSeed && !request.hasPick) return "'--seed' needs '--pick'";
+  // A sheet without -i is always a pick (of 20 unless --pick says).
+  if (request.hasSeed && !request.hasPick && request.command != CliCommand::kSheet) {
+    return "'--seed' needs '--pick'";
+  }
   return {};
 }
 
@@ -348,6 +360,23 @@ std::string Synopsis(const CommandWord& command, size_t wordWidth) {
 
 }  // namespace
 
+std::string SettingFlags(const ProblemSettings& settings) {
+  std::string flags;
+  for (const Flag& flag : kFlags) {
+    if (!(flag.commands & kForSheet) || !(flag.commands & kForGenerate)) continue;
+    std::string value;
+    if (flag.text && flag.text != &ProblemSettings::m_strOutputFile) {
+      value = settings.*flag.text;
+    } else if (!flag.words.empty()) {
+      value = ListValue(flag, settings);
+    } else {
+      continue;
+    }
+    flags += std::string(flags.empty() ? "" : " ") + flag.name + " " + (value.empty() ? "''" : value);
+  }
+  return flags;
+}
+
 CliRequest ParseCommandLine(int argc, const char* const argv[]) {
   if (argc < 2) return UsageError("no command given");
   const std::string_view word = argv[1];
@@ -414,6 +443,12 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
     }
   }
   if (std::string error = CheckPick(request); !error.empty()) return UsageError(std::move(error));
+  // Versions are picks from the seeds S, S+1, ...; a file is one sheet.
+  if (request.command == CliCommand::kSheet && !request.settings.m_strInputFile.empty() &&
+      (request.sheet.versions > 1 || request.hasPick || request.hasSeed)) {
+    return UsageError("'--versions', '--pick' and '--seed' make sheets from the generate flags, "
+                      "not from -i");
+  }
   return request;
 }
 

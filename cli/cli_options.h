@@ -45,6 +45,11 @@ struct CliRequest {
 // range). "--help" or "-h" anywhere asks for the help text.
 [[nodiscard]] CliRequest ParseCommandLine(int argc, const char* const argv[]);
 
+// The generate flags that give settings' limits and kinds, as one line
+// ("--denom1-max 20 ... --reduce needed,not-needed"): what a picked sheet's
+// footer prints so that it can be made again.
+[[nodiscard]] std::string SettingFlags(const ProblemSettings& settings);
+
 // The synopsis, for a usage error.
 [[nodiscard]] std::string UsageText();
 

@@ -5,7 +5,10 @@
 #include <QtCore/QtGlobal>
 #include <QtGui/QGuiApplication>
 
+#include <string>
+
 #include "app/sheet_command.h"
+#include "app/system_seed.h"
 #include "cli/cli_main.h"
 #include "cli/cli_options.h"
 #include "cli/terminal_message_box.h"
@@ -20,7 +23,7 @@ void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 int main(int argc, char* argv[]) {
   using namespace vestro;
-  const CliRequest request = ParseCommandLine(argc, argv);
+  CliRequest request = ParseCommandLine(argc, argv);
   if (const int status = AnswerHelpOrUsage(request); status >= 0) return status;
   if (request.command != CliCommand::kSheet) {
     std::fputs("vestro-sheet: runs only 'sheet'; use vestro-cli\n", stderr);
@@ -30,6 +33,14 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(DropQtMessage);
   QGuiApplication application(argc, argv);
+  if (request.settings.m_strInputFile.empty()) {
+    SheetRequest& sheet = request.sheet;
+    if (request.hasPick) sheet.pickCount = request.pickCount;
+    sheet.seed = request.hasSeed ? request.seed : SystemSeed();
+    sheet.pickNote = "vestro-cli sheet " + SettingFlags(request.settings) + " --pick " +
+                     std::to_string(sheet.pickCount) + " --seed " + std::to_string(sheet.seed);
+    if (sheet.versions > 1) sheet.pickNote += " --versions " + std::to_string(sheet.versions);
+  }
   RunSheet(request.settings, request.sheet);
   return TerminalShowedFailure() ? kExitFailed : kExitSuccess;
 }

@@ -203,7 +203,7 @@ void ExpectPagesHold(const std::vector<PageWords>& pages, const std::vector<Shee
   for (size_t k = 0; k < pages.size(); ++k) {
     const SheetPage& laid = layout.pages[k];
     for (const Word& w : pages[k]) {
-      if (w.text.starts_with("(")) {
+      if (w.text.starts_with("(") && w.text.ends_with(")")) {
         ++(laid.kind == SheetPageKind::kKey ? onKey : onSheet)[laid.version][w.text];
       }
     }
@@ -246,6 +246,47 @@ TEST_F(SheetPdf, LabelsNumbersAndAnswersInTheirCells) {
     const std::vector<PageWords> pages = Words(pdf);
     ASSERT_EQ(pages.size(), 6u);  // 20 + 20 + 5 problems, then their key
     ExpectPagesHold(pages, versions, options);
+  }
+}
+
+// Without -i a sheet is a pick from the settings: --versions K makes K
+// sheets from the seeds S, S+1, ..., each the pick generate makes from its
+// seed, marked 「A」, 「B」 and followed by its key, the footer naming the
+// flags and the seed that make it again.
+TEST_F(SheetPdf, VersionsArePicksFromConsecutiveSeeds) {
+  const std::string pdf = folder / "versions.pdf";
+  const std::vector<std::string> limits = {"--denom1-max", "12", "--ops", "sub"};
+  std::vector<std::string> args = {"sheet", "-o", pdf, "--pick", "7", "--seed", "41", "--versions", "2"};
+  args.insert(args.end(), limits.begin(), limits.end());
+  const Outcome o = Cli(args);
+  ASSERT_EQ(o.status, 0) << o.err;
+  std::vector<SheetVersion> versions;
+  for (int v = 0; v < 2; ++v) {
+    const std::string picked = folder / "picked.csv";
+    std::vector<std::string> generate = {"generate", "--compact", "-o", picked, "--pick", "7",
+                                         "--seed", N(41 + v)};
+    generate.insert(generate.end(), limits.begin(), limits.end());
+    ASSERT_EQ(Cli(generate).status, 0);
+    SheetVersion& version = versions.emplace_back();
+    version.mark = v;
+    version.footerNote = "vestro-cli sheet --denom1-max 12 --denom2-max 20 --common-denom-max 81 "
+                         "--prime-denom-max 10 --ops sub --types a,b,c,d --reduce needed,not-needed "
+                         "--pick 7 --seed 41 --versions 2 (" + std::string(v ? "B" : "A") +
+                         ": seed " + N(41 + v) + ")";
+    std::istringstream lines(ReadBytes(picked));
+    for (std::string line; std::getline(lines, line);) {
+      SheetProblem p;
+      if (AcceptProblemLine(line.c_str(), &p.fields, &p.work)) version.problems.push_back(p);
+    }
+    ASSERT_EQ(version.problems.size(), 7u);
+  }
+  const std::vector<PageWords> pages = Words(pdf);
+  ASSERT_EQ(pages.size(), 4u);  // A, its key, B, its key
+  ExpectPagesHold(pages, versions, SheetOptions());
+  // The footer's words, as pdftotext spaces them.
+  for (int v = 0; v < 2; ++v) {
+    std::string text = Tool("pdftotext", {"-raw", "-f", N(1 + 2 * v), "-l", N(1 + 2 * v), pdf, "-"});
+    EXPECT_NE(text.find(versions[v].footerNote), std::string::npos) << text;
   }
 }
 
