@@ -29,7 +29,7 @@ BOOL CVestroApp::InitInstance() {
   if (!AfxSocketInit()) {
     std::string message;
     AfxLoadString(IDP_SOCKETS_INIT_FAILED, message);
-    AfxMessageBox(message.c_str());
+    AfxMessageBox(message.c_str(), MessageSeverity::kError);
     return FALSE;
   }
 

@@ -16,6 +16,8 @@
 namespace vestro {
 namespace {
 
+COutputFile::AllocateFunction g_pfnAllocate = fallocate;
+
 // Takes an advisory lock without waiting. False only when another open file
 // holds a conflicting lock; a file system without locks leaves the file
 // unlocked rather than unusable.
@@ -129,9 +131,15 @@ void COutputFile::AllocateAhead(off_t end) {
   const off_t from = m_allocated;
   m_allocated = end + kAllocateAhead;
   // Unwritten space past the end: the size stays that of the bytes written.
-  if (fallocate(m_hFile, FALLOC_FL_KEEP_SIZE, from, m_allocated - from) != 0) {
+  if (g_pfnAllocate(m_hFile, FALLOC_FL_KEEP_SIZE, from, m_allocated - from) != 0) {
     m_bAllocateAhead = false;  // not supported, or no room: write as usual
   }
+}
+
+COutputFile::AllocateFunction COutputFile::SetAllocateFunction(AllocateFunction pfnAllocate) {
+  const AllocateFunction previous = g_pfnAllocate;
+  g_pfnAllocate = pfnAllocate;
+  return previous;
 }
 
 void COutputFile::ReleaseAhead() {

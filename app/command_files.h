@@ -77,6 +77,12 @@ class COutputFile final : public ByteSink {
   // file system where that pays (see m_bAllocateAhead).
   static constexpr off_t kAllocateAhead = off_t{16} << 20;
 
+  // The call that allocates a file's space: fallocate(2), unless a test has
+  // put in another (one that fails, to see allocating ahead stop). Returns
+  // the one it replaces.
+  using AllocateFunction = int (*)(int hFile, int mode, off_t offset, off_t length);
+  static AllocateFunction SetAllocateFunction(AllocateFunction pfnAllocate);
+
  private:
   // Allocates the file's space up to end + kAllocateAhead.
   void AllocateAhead(off_t end);

@@ -64,7 +64,7 @@ bool ReadGenerateArgs(const ProblemSettings& settings, GenerateArgs* args) {
 void ShowRangeMessage(RefusedLimit which) {
   std::string text(RangeMessage(which));
   if (!text.empty() && text.back() == '\n') text.pop_back();
-  (void)AfxMessageBox(text.c_str());
+  (void)AfxMessageBox(text.c_str(), MessageSeverity::kError);
 }
 
 void ShowRefusedLimit(RefusedLimit which) {

@@ -10,32 +10,36 @@ namespace {
 struct MessageEntry {
   CommandMessage id;
   const char* text;
+  MessageSeverity severity;
 };
 
+constexpr MessageSeverity kNotice = MessageSeverity::kNotice;
+constexpr MessageSeverity kError = MessageSeverity::kError;
+
 constexpr MessageEntry kMessages[] = {
-    {CommandMessage::kCreated, "問題を作成しました。"},
-    {CommandMessage::kMystery, "残念でした！！"},
-    {CommandMessage::kDenom1Field, "J1は9999以下の整数でなければなりません。"},
-    {CommandMessage::kDenom2Field, "J2は9999以下の整数でなければなりません。"},
+    {CommandMessage::kCreated, "問題を作成しました。", kNotice},
+    {CommandMessage::kMystery, "残念でした！！", kNotice},
+    {CommandMessage::kDenom1Field, "J1は9999以下の整数でなければなりません。", kError},
+    {CommandMessage::kDenom2Field, "J2は9999以下の整数でなければなりません。", kError},
     {CommandMessage::kPrimeDenomField,
-     "分母の素数素数の最大値は9999以下の整数でなければなりません。"},
+     "分母の素数素数の最大値は9999以下の整数でなければなりません。", kError},
     {CommandMessage::kCommonDenomField,
-     "通分による分母の最大値は9999以下の整数でなければなりません。"},
-    {CommandMessage::kInputNameMissing, "読み込みファイル名を指定してください。"},
-    {CommandMessage::kOutputNameMissing, "出力ファイル名を指定してください。"},
-    {CommandMessage::kOutputNameInvalid, "出力ファイル名が不正です。"},
-    {CommandMessage::kInputFileMissing, "ファイル名が不正、または、ファイルが存在しません。"},
+     "通分による分母の最大値は9999以下の整数でなければなりません。", kError},
+    {CommandMessage::kInputNameMissing, "読み込みファイル名を指定してください。", kError},
+    {CommandMessage::kOutputNameMissing, "出力ファイル名を指定してください。", kError},
+    {CommandMessage::kOutputNameInvalid, "出力ファイル名が不正です。", kError},
+    {CommandMessage::kInputFileMissing, "ファイル名が不正、または、ファイルが存在しません。", kError},
     {CommandMessage::kConvertOutputInvalid,
-     "出力ファイル名が不正です。または、フォルダが存在しません（作成してください）。"},
-    {CommandMessage::kWriteFailed, "出力ファイルへの書き込みに失敗しました。"},
-    {CommandMessage::kReadFailed, "読み込みファイルの読み込みに失敗しました。"},
-    {CommandMessage::kSheetNoProblems, "プリントにできる問題がありません。"},
+     "出力ファイル名が不正です。または、フォルダが存在しません（作成してください）。", kError},
+    {CommandMessage::kWriteFailed, "出力ファイルへの書き込みに失敗しました。", kError},
+    {CommandMessage::kReadFailed, "読み込みファイルの読み込みに失敗しました。", kError},
+    {CommandMessage::kSheetNoProblems, "プリントにできる問題がありません。", kError},
     {CommandMessage::kSheetTooManyProblems,
-     "問題が多すぎます。1枚のプリントは10000問までです。選ぶ問題の数を減らしてください。"},
+     "問題が多すぎます。1枚のプリントは10000問までです。選ぶ問題の数を減らしてください。", kError},
     {CommandMessage::kSheetTooSmall,
-     "用紙に収まりません。1ページの問題数か列の数を減らすか、大きい用紙を選んでください。"},
-    {CommandMessage::kSheetFontMissing, "日本語のフォントが見つかりません。"},
-    {CommandMessage::kSheetProgramMissing, "プリントを作るプログラムが見つかりません。"},
+     "用紙に収まりません。1ページの問題数か列の数を減らすか、大きい用紙を選んでください。", kError},
+    {CommandMessage::kSheetFontMissing, "日本語のフォントが見つかりません。", kError},
+    {CommandMessage::kSheetProgramMissing, "プリントを作るプログラムが見つかりません。", kError},
 };
 
 static_assert(sizeof(kMessages) / sizeof(kMessages[0]) ==
@@ -53,6 +57,9 @@ static_assert(InIdOrder(), "the table is indexed by CommandMessage");
 
 const char* MessageText(CommandMessage id) { return kMessages[static_cast<size_t>(id)].text; }
 
-void ShowMessage(CommandMessage id) { (void)AfxMessageBox(MessageText(id)); }
+void ShowMessage(CommandMessage id) {
+  const MessageEntry& entry = kMessages[static_cast<size_t>(id)];
+  (void)AfxMessageBox(entry.text, entry.severity);
+}
 
 }  // namespace vestro

@@ -29,7 +29,9 @@ enum class CommandMessage {
 // The NUL-terminated UTF-8 text of a message.
 [[nodiscard]] const char* MessageText(CommandMessage id);
 
-// Shows the message through AfxMessageBox and returns when it is closed.
+// Shows the message through AfxMessageBox, with its severity (a notice for
+// kCreated and kMystery, an error for every other), and returns when it is
+// closed.
 void ShowMessage(CommandMessage id);
 
 }  // namespace vestro

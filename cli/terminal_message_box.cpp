@@ -1,9 +1,7 @@
 #include "cli/terminal_message_box.h"
 
 #include <cstdio>
-#include <cstring>
 
-#include "app/messages.h"
 #include "platform/afx_message_box.h"
 
 namespace vestro {
@@ -13,11 +11,10 @@ bool g_bShowedFailure = false;
 
 }  // namespace
 
-// Success and the mystery message go to standard output, every other
-// message to standard error, each as one UTF-8 line.
-int AfxMessageBox(const char* text) {
-  const bool good = std::strcmp(text, MessageText(CommandMessage::kCreated)) == 0 ||
-                    std::strcmp(text, MessageText(CommandMessage::kMystery)) == 0;
+// A notice (success, the mystery message) goes to standard output, an error
+// to standard error, each as one UTF-8 line.
+int AfxMessageBox(const char* text, MessageSeverity severity) {
+  const bool good = severity == MessageSeverity::kNotice;
   g_bShowedFailure = !good;
   std::FILE* stream = good ? stdout : stderr;
   std::fputs(text, stream);

@@ -3,7 +3,7 @@
 
 namespace vestro {
 
-// True when the last message shown was neither success nor the mystery.
+// True when the last message shown was an error (MessageSeverity::kError).
 [[nodiscard]] bool TerminalShowedFailure();
 
 }  // namespace vestro

@@ -5,6 +5,8 @@
 #include <cassert>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -115,8 +117,23 @@ class LineChecker {
  public:
   // True when the letters agree with the numbers and every step is possible;
   // *answer then holds the reduced answer (on the short road only when
-  // answers are drawn: there it cannot fail).
+  // answers are drawn: there it cannot fail). Debug, sanitizer and fuzzing
+  // builds hold every decision against the fully checked arithmetic.
   bool Check(const CompactFields& f, bool answers, Answer* answer) {
+    const bool accepted = CheckQuickly(f, answers, answer);
+    if constexpr (kCrossCheck) CrossCheck(f, answers, accepted, *answer);
+    return accepted;
+  }
+
+ private:
+#if !defined(NDEBUG) || defined(VESTRO_CROSS_CHECKS)
+  static constexpr bool kCrossCheck = true;
+#else
+  static constexpr bool kCrossCheck = false;
+#endif
+
+  // Check itself: the short road where it applies, else the checked path.
+  bool CheckQuickly(const CompactFields& f, bool answers, Answer* answer) {
     if (f.op != '+' && f.op != '-') return false;
     if (f.type < 'a' || f.type > 'd') return false;
     if (f.cls < 'A' || f.cls > 'C') return false;
@@ -147,7 +164,24 @@ class LineChecker {
     return true;
   }
 
- private:
+  // Ends the process when the decision, or a drawn answer, differs from the
+  // one the fully checked arithmetic makes: the short road is a faster way
+  // to the same result, never another rule.
+  static void CrossCheck(const CompactFields& f, bool answers, bool accepted, const Answer& answer) {
+    const bool letters = (f.op == '+' || f.op == '-') && f.type >= 'a' && f.type <= 'd' &&
+                         f.cls >= 'A' && f.cls <= 'C';
+    Answer full{0, 0};
+    const bool fullAccepted = letters && CheckedPath(f, &full);
+    const bool same = accepted == fullAccepted &&
+                      (!accepted || !answers || (answer.numerator == full.numerator &&
+                                                 answer.denominator == full.denominator));
+    if (!same) {
+      std::fprintf(stderr, "converter: the quick check differs from the full one on %c,%c,%d,%d,%c,%d,%d\n",
+                   f.type, f.cls, f.c, f.g, f.op, f.j, f.i);
+      std::abort();
+    }
+  }
+
   // g * i < 2^31 for both denominators up to here.
   static constexpr int kShortDenomMax = 46340;
 
@@ -195,7 +229,8 @@ class LineChecker {
 constexpr size_t kMaxDrawingBytes = 256;
 
 // count copies of ch (nothing for count <= 0). Counts come from widths of at
-// most 8, so one 8-byte store always covers them.
+// most 8 (PrintedWidth), so one 8-byte store always covers them; the bytes
+// stored past the count are overwritten by what follows.
 char* Pad(char* p, int count, char ch) {
   std::memset(p, ch, 8);
   return count > 0 ? p + count : p;
@@ -218,6 +253,7 @@ struct Signs {
   char equals[2];
 };
 
+// A sign's two bytes.
 char* PutSign(char* p, const char* sign) {
   std::memcpy(p, sign, 2);
   return p + 2;
@@ -229,6 +265,28 @@ char* PutBytes(char* p, std::string_view bytes) {
 }
 
 int Max(int a, int b) { return a > b ? a : b; }
+
+// The bar row of a drawing whose columns are w1 and w2 wide (and w3, the
+// answer's, when w3 > 0): each bar two dashes longer than its column, the
+// operator's full-width sign after the first, the equals sign after the
+// second, then CR LF. Both drawings make their bars here. Stores up to 8
+// bytes past the returned end (Pad).
+char* BarRow(char* p, const Signs& signs, int w1, int w2, bool plus, int w3) {
+  p = PutBytes(p, " -");
+  p = Pad(p, w1, '-');
+  p = PutBytes(p, "- ");
+  p = PutSign(p, plus ? signs.plus : signs.minus);
+  p = PutBytes(p, " -");
+  p = Pad(p, w2, '-');
+  p = PutBytes(p, "- ");
+  p = PutSign(p, signs.equals);
+  if (w3 > 0) {
+    p = PutBytes(p, " -");
+    p = Pad(p, w3, '-');
+    *p++ = '-';
+  }
+  return PutBytes(p, "\r\n");
+}
 
 // One row of numbers, each right-aligned in its column by the padding
 // before it, then the answer's part when drawn.
@@ -255,21 +313,8 @@ void Draw(TextWriter& out, const Signs& signs, const CompactFields& f, bool answ
   char* const start = out.Reserve(kMaxDrawingBytes);
   char* p = NumberRow(start, f.c, wg - wc, f.j, wi - wj, answers, a.numerator, wrd - wrn);
 
-  // Bars, two dashes longer than the column.
-  p = PutBytes(p, " -");
-  p = Pad(p, Max(wc, wg), '-');
-  p = PutBytes(p, "- ");
-  p = PutSign(p, f.op == '+' ? signs.plus : signs.minus);
-  p = PutBytes(p, " -");
-  p = Pad(p, Max(wj, wi), '-');
-  p = PutBytes(p, "- ");
-  p = PutSign(p, signs.equals);
-  if (answers) {
-    p = PutBytes(p, " -");
-    p = Pad(p, Max(wrn, wrd), '-');
-    *p++ = '-';
-  }
-  p = PutBytes(p, "\r\n");
+  // A drawn answer's column is at least one wide, so w3 > 0 means answers.
+  p = BarRow(p, signs, Max(wc, wg), Max(wj, wi), f.op == '+', answers ? Max(wrn, wrd) : 0);
 
   p = NumberRow(p, f.g, wc - wg, f.i, wj - wi, answers, a.denominator, wrn - wrd);
   p = PutBytes(p, "\r\n\r\n\r\n\r\n\r\n");
@@ -323,6 +368,8 @@ class SmallDrawing {
     p = Row(p, c, w1, j, w2, rn, w3);
     p = Bars(w1, w2, f.op == '+', w3).CopyTo(p);
     p = Row(p, g, w1, i, w2, rd, w3);
+    // The five empty lines are 10 bytes; one 16-byte store covers them, its
+    // last 6 bytes lie in the room past the drawing.
     std::memcpy(p, "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", 16);
     return p + 10;
   }
@@ -335,16 +382,21 @@ class SmallDrawing {
   // w3 and " "; then CR LF. A number's text is stored after the spaces of
   // its column, and whatever its store leaves past the column is covered by
   // what follows.
+  //
+  // Each column is at most 6 + 4 bytes: the 16 spaces cover it, and a
+  // number's 4-byte text (its digits, then spaces) ends at most 4 - 1 bytes
+  // past its column, inside those spaces, which the next column's spaces,
+  // the " " or the line end cover in turn.
   static char* Row(char* p, const SmallDecimal& first, int w1, const SmallDecimal& second, int w2,
                    const SmallDecimal* answer, int w3) {
-    std::memcpy(p, kSpaces, 16);
+    std::memcpy(p, kSpaces, 16);  // the column "  " + w1
     std::memcpy(p + 2 + w1 - first.length, first.text, 4);
     p += 2 + w1;
-    std::memcpy(p, kSpaces, 16);
+    std::memcpy(p, kSpaces, 16);  // the column "      " + w2
     std::memcpy(p + 6 + w2 - second.length, second.text, 4);
     p += 6 + w2;
     if (answer != nullptr) {
-      std::memcpy(p, kSpaces, 16);
+      std::memcpy(p, kSpaces, 16);  // the column "      " + w3
       std::memcpy(p + 6 + w3 - answer->length, answer->text, 4);
       p += 6 + w3;
       *p++ = ' ';
@@ -354,20 +406,9 @@ class SmallDrawing {
   }
 
   static void MakeBars(BarPiece& bars, const Signs& signs, int w1, int w2, bool plus, int w3) {
-    const auto dashes = [&bars](int count) {
-      for (int k = 0; k < count; ++k) bars.Append('-');
-    };
-    bars.Append(" -");
-    dashes(w1);
-    bars.Append("- ").Append(std::string_view(plus ? signs.plus : signs.minus, 2)).Append(" -");
-    dashes(w2);
-    bars.Append("- ").Append(std::string_view(signs.equals, 2));
-    if (w3 > 0) {
-      bars.Append(" -");
-      dashes(w3);
-      bars.Append('-');
-    }
-    bars.Append("\r\n");
+    char row[BarPiece::kCapacity + 8];  // the row and BarRow's stores past it
+    const char* const end = BarRow(row, signs, w1, w2, plus, w3);
+    bars.Append(std::string_view(row, static_cast<size_t>(end - row)));
   }
 
   const BarPiece& Bars(int w1, int w2, bool plus, int w3) const {

@@ -85,7 +85,7 @@ inline int CountDigits(uint32_t n) {
 inline char* FormatDecimal(char* out, int value) {
   if (static_cast<uint32_t>(value) < kSmallDecimalLimit) [[likely]] {
     const SmallDecimal& small = kSmallDecimals[static_cast<uint32_t>(value)];
-    std::memcpy(out, small.text, 4);
+    std::memcpy(out, small.text, 4);  // its 1 to 4 digits, spaces after them
     return out + small.length;
   }
   return FormatLargeDecimal(out, value);

@@ -9,7 +9,7 @@
 namespace vestro {
 
 // Parsing a field shows nothing; a message here is a fault in itself.
-int AfxMessageBox(const char* text) { fuzz::Fail("ParseNumberField showed a message", text); }
+int AfxMessageBox(const char* text, MessageSeverity) { fuzz::Fail("ParseNumberField showed a message", text); }
 
 }  // namespace vestro
 

@@ -13,8 +13,13 @@
 
 namespace vestro {
 
+// What a message reports. The window shows every message alike; vestro-cli
+// prints a notice on standard output and an error on standard error, and
+// chooses its exit status by it, so that no wording decides an outcome.
+enum class MessageSeverity { kNotice, kError };
+
 // text is UTF-8. Returns IDOK (1).
-int AfxMessageBox(const char* text);
+int AfxMessageBox(const char* text, MessageSeverity severity = MessageSeverity::kError);
 
 // --- The dialog platform's message box (vestro_platform) ---------------------
 

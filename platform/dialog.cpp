@@ -54,6 +54,19 @@ class CDialogWindow final : public QDialog {
     event->accept();
   }
 
+  // Alt+Space reaches the dialog from every control: a push button or a
+  // check box would otherwise take the Space as a press of its own.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Space && key->modifiers() == Qt::AltModifier) {
+        keyPressEvent(key);
+        return true;
+      }
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+
   // Right click and the Menu key on the form or on a control that has no
   // menu of its own (edits keep theirs).
   void contextMenuEvent(QContextMenuEvent* event) override {
@@ -218,6 +231,7 @@ struct CDialogEx::CDialogState {
       controlImpl->id = item.id;
       controlImpl->templateStyle = item.style;
       controlImpl->widget = CreateControl(item, window, &controlImpl->className);
+      controlImpl->widget->installEventFilter(window);
       const CRect r = DialogItemRect(item.x, item.y, item.cx, item.cy, base);
       if ((item.style & BS_TYPEMASK) == SS_ICON && item.controlClass == CControlClass::kStatic) {
         // An icon static takes the icon's own size, whatever the template says.

@@ -36,7 +36,7 @@ CMessageBoxPresenter AfxSetMessageBoxPresenter(CMessageBoxPresenter presenter) {
   return previous;
 }
 
-int AfxMessageBox(const char* text) {
+int AfxMessageBox(const char* text, MessageSeverity) {
   CMessageBoxRequest request;
   request.text = text ? text : "";
   request.caption = AfxGetApp() ? AfxGetApp()->m_pszAppName : AfxExecutableName();

@@ -12,7 +12,7 @@ std::vector<std::string>& Shown() {
 
 }  // namespace
 
-int AfxMessageBox(const char* text) {
+int AfxMessageBox(const char* text, MessageSeverity) {
   Shown().emplace_back(text);
   return IDOK;
 }

@@ -9,9 +9,14 @@
 
 namespace vestro {
 
-TempFolder::TempFolder() {
-  const char* base = getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/vestro-test-XXXXXX";
+TempFolder::TempFolder() : TempFolder(std::string()) {}
+
+TempFolder::TempFolder(const std::string& base) {
+  const char* tmpdir = getenv("TMPDIR");
+  std::string pattern = !base.empty()           ? base
+                        : tmpdir && *tmpdir     ? std::string(tmpdir)
+                                                : std::string("/tmp");
+  pattern += "/vestro-test-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }

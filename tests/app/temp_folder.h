@@ -8,7 +8,9 @@ namespace vestro {
 
 class TempFolder {
  public:
+  // Made in TMPDIR (/tmp when unset), or in base when it is not empty.
   TempFolder();
+  explicit TempFolder(const std::string& base);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

@@ -85,13 +85,28 @@ TEST_F(CliProcess, ReportedFailuresPrintToStandardErrorAndExit1) {
   EXPECT_EQ(ReadBytes(input), before);
 }
 
-TEST_F(CliProcess, RefusedLimitPrintsTheRangeMessageInUtf8) {
-  const char kRange[] = "素数の上限は、2以上で、9999までの正の整数としてください。\n";
-  const Outcome outcome = Cli({"generate", "--prime-denom-max", "1", "-o", folder / "p.csv"});
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_EQ(outcome.out, kRange);  // the generator's own line
-  EXPECT_EQ(outcome.err, kRange);  // the command's message
-  EXPECT_EQ(ReadBytes(folder / "p.csv"), "");
+// The one exception to one message per command, as the README states it: a
+// refused limit's range message is printed twice, in UTF-8, on standard
+// output by the generator and on standard error as the command's message.
+TEST_F(CliProcess, RefusedLimitPrintsTheRangeMessageOnBothStreams) {
+  const struct {
+    const char* flag;
+    const char* value;
+    const char* range;
+  } cases[] = {
+      {"--prime-denom-max", "1", "素数の上限は、2以上で、9999までの正の整数としてください。\n"},
+      {"--common-denom-max", "1",
+       "通分時の分母の上限は、2以上で、9999までの正の整数としてください。\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flag);
+    WriteBytes(folder / "p.csv", "old");
+    const Outcome outcome = Cli({"generate", c.flag, c.value, "-o", folder / "p.csv"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, c.range);  // the generator's own line
+    EXPECT_EQ(outcome.err, c.range);  // the command's message
+    EXPECT_EQ(ReadBytes(folder / "p.csv"), "");
+  }
 }
 
 TEST_F(CliProcess, WriteErrorOnAFullDeviceIsNotReportedAsSuccess) {

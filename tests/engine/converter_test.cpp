@@ -118,32 +118,6 @@ TEST(Converter, RejectsWrongLettersAndMalformedLines) {
   }
 }
 
-TEST(Converter, RejectsNumbersThatWouldDivideByZeroOrOverflow) {
-  const char* rejected[] = {
-      "a,C,1,0,+,1,0",                 // zero denominators
-      "b,C,1,0,+,1,3",
-      "b,C,1,-3,+,1,0",
-      "b,A,1,2,+,1,-2",                // Gcd(2, -2) is 2, fine, but wrong letter
-      "c,A,1,100000,+,1,99999",        // g * i overflows
-      "a,C,2147483647,2,+,1,2",        // L * c overflows
-      "a,C,1,2,+,2147483647,2",
-      "a,A,1,2,+,1,2147483648",        // does not fit in 32 bits
-      "a,A,1,2,+,1,99999999999",
-      "a,C,-2147483648,-1,+,0,-1",
-      "a,C,1,-2147483648,+,1,-2147483648",
-  };
-  for (const char* line : rejected) {
-    for (int answers : {0, 1}) {
-      const LineResult r = ConvertLine(line, answers);
-      EXPECT_EQ(r.result, 0) << line;
-      EXPECT_EQ(r.bytes, "") << line;
-    }
-  }
-  // At the edge of the 32-bit range a line is still drawn when its
-  // arithmetic fits: 2147483647/1 + 0/1.
-  EXPECT_EQ(ConvertLine("a,C,2147483647,1,+,0,1", 1).result, 1);
-}
-
 TEST(Converter, FileSkipsCommentsAndConvertsEveryPiece) {
   const std::string one = Drawing("  1      1", " --- ＋ --- ＝", "  2      3");
   EXPECT_EQ(ConvertFile("", 0), "");

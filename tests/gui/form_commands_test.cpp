@@ -3,35 +3,11 @@
 
 #include "app/CVestroApp.h"
 #include "app/res/resource.h"
-#include "engine/converter.h"
-#include "engine/generator.h"
-#include "engine/memory_stream.h"
-#include "engine/text_stream.h"
 #include "tests/gui/gui_fixture.h"
+#include "tests/support/engine_output.h"
 
 namespace vestro {
 namespace {
-
-// What the engine writes for these limits and options.
-std::string Generated(int denom1, int denom2, GenOptions options, int prime, int common, int compact) {
-  StringSink sink;
-  {
-    TextWriter out(sink);
-    EXPECT_EQ(GenerateProblems(out, denom1, denom2, options, prime, common, compact), 1);
-  }
-  return sink.bytes;
-}
-
-std::string Converted(const std::string& input, int showAnswers) {
-  StringSource source(input);
-  TextReader in(source);
-  StringSink sink;
-  {
-    TextWriter out(sink);
-    ConvertProblemFile(in, out, showAnswers);
-  }
-  return sink.bytes;
-}
 
 std::string ExecutableName() {
   char path[4096];

@@ -1,4 +1,5 @@
 // The form's window menu, the About box, the icons and the minimized form.
+#include "app/CAboutDlg.h"
 #include "app/res/resource.h"
 #include "platform/dialog_units.h"
 #include "tests/gui/gui_fixture.h"
@@ -45,12 +46,22 @@ void CheckAboutBox(CDialogEx& about, HICON formIcon) {
   EXPECT_EQ(rect, DialogItemRect(113, 41, 50, 14, base));
 }
 
-enum class MenuWay { kRightClick, kMenuKey, kShiftF10 };
+enum class MenuWay { kRightClick, kMenuKey, kShiftF10, kAltSpace };
 
+// Every way to the context menu; the About box is closed with Enter, on its
+// focused OK or, with the focus on no button, through its default button.
 TEST_F(FormWindow, TheAboutEntryOfTheContextMenuOpensTheAboutBox) {
-  for (MenuWay way : {MenuWay::kRightClick, MenuWay::kMenuKey, MenuWay::kShiftF10}) {
+  const struct {
+    MenuWay way;
+    bool focusOnOk;
+  } cases[] = {{MenuWay::kRightClick, true},
+               {MenuWay::kMenuKey, true},
+               {MenuWay::kShiftF10, true},
+               {MenuWay::kAltSpace, false}};
+  for (const auto& [way, focusOnOk] : cases) {
     SCOPED_TRACE(static_cast<int>(way));
     m_dialogsShown.clear();
+    m_messages.clear();
     std::vector<CMenu::CItem> shown;
     CPopupMenuPresenter previous = AfxSetPopupMenuPresenter([&](const CMenu& menu) -> UINT {
       shown = menu.GetItems();
@@ -59,7 +70,9 @@ TEST_F(FormWindow, TheAboutEntryOfTheContextMenuOpensTheAboutBox) {
     HICON formIcon = nullptr;
     OnDialog(IDD_ABOUTBOX, [&](CDialogEx& about) {
       CheckAboutBox(about, formIcon);
-      AfxPressKey(&about, VK_RETURN);  // the default button, OK
+      if (!focusOnOk) about.SetFocus();
+      EXPECT_EQ(CWnd::GetFocus() == about.GetDlgItem(IDOK), focusOnOk);
+      AfxPressKey(&about, VK_RETURN);  // the focused or the default button, OK
     });
     const INT_PTR result = RunForm([&](CVestroDlg& dlg) {
       formIcon = dlg.GetIcon(TRUE);
@@ -67,6 +80,7 @@ TEST_F(FormWindow, TheAboutEntryOfTheContextMenuOpensTheAboutBox) {
         case MenuWay::kRightClick: AfxClickRight(&dlg, CPoint{5, 5}); break;
         case MenuWay::kMenuKey: AfxPressKey(&dlg, VK_APPS); break;
         case MenuWay::kShiftF10: AfxPressKey(&dlg, VK_F10, MK_SHIFT); break;
+        case MenuWay::kAltSpace: AfxPressKey(&dlg, VK_SPACE, MK_ALT); break;
       }
       EXPECT_TRUE(dlg.IsWindowVisible()) << "closing the About box leaves the form open";
       AfxPressKey(&dlg, VK_ESCAPE);
@@ -78,6 +92,7 @@ TEST_F(FormWindow, TheAboutEntryOfTheContextMenuOpensTheAboutBox) {
     EXPECT_EQ(shown[shown.size() - 2].nFlags, MF_SEPARATOR);
     EXPECT_EQ(shown.back().nID, 0x0010u);
     EXPECT_EQ(shown.back().text, "バージョン情報 Vestro(&A)...");
+    EXPECT_TRUE(m_messages.empty()) << "the key pressed the focused button";
   }
 }
 
@@ -98,6 +113,26 @@ TEST_F(FormWindow, AboutEntryMatchesWithTheLowFourBitsMasked) {
     dlg.EndDialog(IDCANCEL);
   });
   EXPECT_EQ(m_dialogsShown, (std::vector<UINT>{IDD_VESTRO_DIALOG, IDD_ABOUTBOX}));
+}
+
+// A dialog that ends itself in OnInitDialog returns that result from
+// DoModal without ever being shown.
+TEST_F(FormWindow, DialogEndedInOnInitDialogIsNeverShown) {
+  class CEndedAtOnce final : public CAboutDlg {
+   public:
+    BOOL OnInitDialog() override {
+      CAboutDlg::OnInitDialog();
+      EndDialog(IDCANCEL);
+      return TRUE;
+    }
+  };
+  OnDialog(IDD_ABOUTBOX, [](CDialogEx& about) {
+    ADD_FAILURE() << "the dialog was shown";
+    about.EndDialog(IDOK);
+  });
+  CEndedAtOnce dlg;
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_TRUE(m_dialogsShown.empty());
 }
 
 TEST_F(FormWindow, ShowsIcon128AsLargeSmallAndDragIcon) {

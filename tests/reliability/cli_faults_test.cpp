@@ -22,6 +22,7 @@
 #include "tests/app/temp_folder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_output.h"
+#include "tests/support/ext4_folder.h"
 
 namespace vestro {
 namespace {
@@ -70,7 +71,8 @@ std::string DrawnAlone(const char* line) {
 // Every limit at 9999 would write terabytes; Ctrl-C must stop it at once and
 // leave a file that is the beginning of the problem file, cut at a line end.
 TEST(CliFaults, InterruptedGeneratorLeavesWholeCorrectLines) {
-  TempFolder folder;
+  std::string notExt4;
+  TempFolder folder(Ext4Base(&notExt4));
   const std::string output = folder / "endless.csv";
   CliProcess cli(folder, "generate",
                  {"generate", "--compact", "--denom1-max", "9999", "--denom2-max", "9999",
@@ -85,11 +87,6 @@ TEST(CliFaults, InterruptedGeneratorLeavesWholeCorrectLines) {
 
   const std::string bytes = ReadBytes(output);
   ASSERT_TRUE(bytes.ends_with("\r\n")) << "the file ends inside a line";
-  // Nor does it keep disk space allocated past its end.
-  struct stat st;
-  ASSERT_EQ(stat(output.c_str(), &st), 0);
-  EXPECT_LE(static_cast<long long>(st.st_blocks) * 512,
-            (st.st_size + st.st_blksize - 1) / st.st_blksize * st.st_blksize);
   StringSink sink;
   TextWriter worksheet(sink);
   size_t lines = 0;
@@ -102,6 +99,12 @@ TEST(CliFaults, InterruptedGeneratorLeavesWholeCorrectLines) {
     start = end + 2;
   }
   EXPECT_GT(lines, 100000u);
+  // Nor does it keep disk space allocated past its end.
+  if (!notExt4.empty()) GTEST_SKIP() << notExt4;
+  struct stat st;
+  ASSERT_EQ(stat(output.c_str(), &st), 0);
+  EXPECT_LE(static_cast<long long>(st.st_blocks) * 512,
+            (st.st_size + st.st_blksize - 1) / st.st_blksize * st.st_blksize);
 }
 
 // A Ctrl-C at any moment leaves exactly the beginning of the full output,

@@ -11,16 +11,17 @@
 #include "engine/converter.h"
 #include "engine/memory_stream.h"
 #include "engine/text_stream.h"
+#include "tests/support/engine_output.h"
 
 namespace vestro {
 namespace {
 
-struct Converted {
+struct Conversion {
   std::string bytes;
   bool read_failed;
 };
 
-Converted ConvertText(const std::string& input, int showAnswers) {
+Conversion ConvertText(const std::string& input, int showAnswers) {
   StringSource source(input);
   TextReader in(source);
   StringSink sink;
@@ -46,14 +47,6 @@ int ConvertOne(const char* line, int showAnswers, std::string* drawn = nullptr) 
   return result;
 }
 
-size_t CountLineEnds(const std::string& text) {
-  size_t count = 0;
-  for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) {
-    ++count;
-  }
-  return count;
-}
-
 // The number of problems a worksheet draws (eight lines each).
 size_t Drawings(const std::string& worksheet) {
   const size_t lines = CountLineEnds(worksheet);
@@ -63,6 +56,9 @@ size_t Drawings(const std::string& worksheet) {
 
 const char kGood[] = "c,A,1,2,+,1,3\r\n";
 
+// Every number a line can hold, with and without answers: a line is drawn
+// (eight lines) when every step of its arithmetic fits in 32 bits and
+// divides by no zero, and is rejected without a byte written otherwise.
 TEST(ConverterInput, NumbersAtAndBeyondTheLimits) {
   struct Case {
     const char* line;
@@ -72,29 +68,40 @@ TEST(ConverterInput, NumbersAtAndBeyondTheLimits) {
       // At the 32-bit limits: accepted when every step fits.
       {"a,C,2147483647,1,+,-2147483647,1", 1},
       {"a,C,-2147483648,1,+,0,1", 1},
+      {"a,C,2147483647,1,+,0,1", 1},         // 2147483647/1 + 0/1
       {"c,A,357913941,2,+,1,3", 1},          // L*c = 6*357913941 = 2147483646
       // Beyond them: rejected.
       {"c,A,357913942,2,+,1,3", 0},          // L*c = 2147483652 overflows
+      {"a,C,2147483647,2,+,1,2", 0},         // L*c overflows
+      {"a,C,1,2,+,2147483647,2", 0},         // L*j overflows
       {"a,C,2147483647,1,+,1,1", 0},         // d = 2^31 overflows
       {"a,C,-2147483648,1,-,1,1", 0},        // d = -2^31 - 1 overflows
       {"c,A,1,65536,+,1,65537", 0},          // g*i overflows
+      {"c,A,1,100000,+,1,99999", 0},
       {"a,C,0,2147483647,+,0,2147483647", 0},// g*i overflows though L would fit
+      {"a,C,1,-2147483648,+,1,-2147483648", 0},
       {"c,A,99999999999,2,+,1,3", 0},        // does not fit in 32 bits at all
       {"c,A,1,2,+,1,99999999999", 0},
+      {"a,A,1,2,+,1,99999999999", 0},
       {"c,A,2147483648,2,+,1,3", 0},
+      {"a,A,1,2,+,1,2147483648", 0},
       {"c,A,-2147483649,2,+,1,3", 0},
       // Zero denominators.
       {"a,C,1,0,+,1,0", 0},
       {"b,A,1,0,+,1,3", 0},
+      {"b,C,1,0,+,1,3", 0},
       {"b,A,1,2,+,1,0", 0},
+      {"b,C,1,-3,+,1,0", 0},
       {"a,C,0,0,-,0,0", 0},
       // Negative denominators: drawn when nothing divides by zero or overflows...
       {"d,A,1,-2,+,1,3", 1},                 // L = -2, d = 1
       {"c,B,1,3,-,1,2", 1},                  // negative result: Gcd(d, L) is L
-      // ...rejected when Gcd or a quotient comes out 0 or a division overflows.
+      // ...rejected when a letter is wrong, Gcd or a quotient comes out 0 or a
+      // division overflows.
+      {"b,A,1,2,+,1,-2", 0},                 // Gcd(2, -2) is 2, fine, but wrong letter
       {"c,C,0,-2148,-,0,1", 0},              // d = 0, L < 0: Gcd(0, L) = 0 (fuzz finding)
       {"a,C,0,-2,+,0,-2", 0},                // the same with equal denominators
-      {"a,C,-2147483648,-1,+,0,-1", 0},      // L*c = 2^31 overflows
+      {"a,C,-2147483648,-1,+,0,-1", 0},      // L*c = -1 * INT_MIN = 2^31 overflows
       {"b,C,-2147483648,-1,+,0,1", 0},
   };
   for (const Case& c : cases) {
@@ -126,8 +133,8 @@ TEST(ConverterInput, RandomBytesConvertToCompletion) {
   }
   // A good line at the very end shows the whole input was read.
   input += std::string("\r\n") + kGood;
-  const Converted plain = ConvertText(input, 0);
-  const Converted answered = ConvertText(input, 1);
+  const Conversion plain = ConvertText(input, 0);
+  const Conversion answered = ConvertText(input, 1);
   EXPECT_FALSE(plain.read_failed);
   EXPECT_TRUE(plain.bytes.ends_with(ConvertText(kGood, 0).bytes));
   EXPECT_EQ(Drawings(answered.bytes), Drawings(plain.bytes));
