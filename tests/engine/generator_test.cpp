@@ -10,6 +10,7 @@
 #include "engine/converter.h"
 #include "engine/integer_helpers.h"
 #include "engine/memory_stream.h"
+#include "engine/problem_line.h"
 #include "engine/text_stream.h"
 
 namespace vestro {
@@ -136,10 +137,26 @@ TEST(Generator, DenominatorLimitsBelowTwoGiveNothing) {
   }
 }
 
+// Line for line, the full lines are those the reference writer
+// (WriteFullLine) makes of the compact line's problem, so the pieces the
+// generator composes its full lines from can never drift from the format.
 TEST(Generator, FullLinesFollowTheCompactOnesOneForOne) {
   const std::vector<std::string> compact = Lines(Generate(12, 10, kAll, 7, 60, 1).bytes);
   const std::vector<std::string> full = Lines(Generate(12, 10, kAll, 7, 60, 0).bytes);
   ASSERT_EQ(compact.size(), full.size());
+  StringSink reference;
+  {
+    TextWriter out(reference);
+    for (const std::string& line : compact) {
+      int c, g, j, i;
+      char type, cls, op;
+      ASSERT_EQ(std::sscanf(line.c_str(), "%c,%c,%d,%d,%c,%d,%d", &type, &cls, &c, &g, &op, &j, &i), 7);
+      const int L = Lcm(g, i);
+      const int d = op == '+' ? L / g * c + L / i * j : L / g * c - L / i * j;
+      WriteFullLine(out, type, cls, c, g, op, j, i, L, d);
+    }
+  }
+  EXPECT_EQ(Lines(reference.bytes), full);
   for (size_t k = 0; k < compact.size(); ++k) {
     // "T,R,c,g,o,j,i" against the full line's fields 3..9: "c,/,g,o,j,/,i".
     int c, g, j, i;

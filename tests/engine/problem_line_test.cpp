@@ -6,6 +6,7 @@
 #include "engine/memory_stream.h"
 #include "engine/text_stream.h"
 #include "sjis_test_util.h"
+#include "tests/support/engine_output.h"
 
 namespace vestro {
 namespace {
@@ -50,10 +51,18 @@ TEST(ProblemLine, CompactLines) {
   for (const auto& c : cases) EXPECT_EQ(Line(c.p, false), std::string(c.line) + "\r\n");
 }
 
+// The full lines of the form's file, byte for byte: one of each class, each
+// label of class A, raised subtractions. The bytes are worked out by hand
+// (and the first four are the examples the line format was given with),
+// not taken from the program. Both writers must give them: WriteFullLine,
+// the reference, and the generator, which composes its lines from pieces
+// (every case marked generated is a problem it enumerates for denominator
+// limits g and i).
 TEST(ProblemLine, FullLinesOfEveryClassByteForByte) {
   const struct {
     Fractions p;
     const char* utf8;
+    bool generated = true;
   } cases[] = {
       // class A, short label (type c)
       {{1, 2, '+', 1, 3},
@@ -81,10 +90,27 @@ TEST(ProblemLine, FullLinesOfEveryClassByteForByte) {
       {{1, 2, '-', 1, 2},
        "(a)同分母型,(C)結果は整数になります。,1,/,2,-,1,/,2,=,1,/,2,-,1,/,2,=,0,/,2,=,0"},
       {{5, 3, '+', 1, 3},
-       "(a)同分母型,(C)結果は整数になります。,5,/,3,+,1,/,3,=,5,/,3,+,1,/,3,=,6,/,3,=,2"},
+       "(a)同分母型,(C)結果は整数になります。,5,/,3,+,1,/,3,=,5,/,3,+,1,/,3,=,6,/,3,=,2", false},
+      // raised subtractions: 1/3 - 1/2 and 1/4 - 3/4, the first fraction
+      // raised by its denominator; class B with type d
+      {{4, 3, '-', 1, 2},
+       "(c)通分で分母は、元の分母の積になる型,(A)結果を約分する必要はありません。,"
+       "4,/,3,-,1,/,2,=,8,/,6,-,3,/,6,=,5,/,6,"},
+      {{5, 4, '-', 3, 4},
+       "(a)同分母型,(B)結果を約分する必要があります。,5,/,4,-,3,/,4,=,5,/,4,-,3,/,4,=,2,/,4,=,1,/,2"},
+      {{1, 6, '+', 1, 10},
+       "(d)通分で分母は、元の分母の積より小さくなる型,(B)結果を約分する必要があります。,"
+       "1,/,6,+,1,/,10,=,5,/,30,+,3,/,30,=,8,/,30,=,4,/,15"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Line(c.p, true), testing::ToSjis(c.utf8) + "\r\n") << c.utf8;
+    const std::string expected = testing::ToSjis(c.utf8) + "\r\n";
+    EXPECT_EQ(Line(c.p, true), expected) << c.utf8;
+    if (!c.generated) continue;
+    // The raised numerator c + g is written; the problem has c.
+    const int g = c.p.g;
+    const int denom2Max = c.p.i;
+    const std::string file = "\r\n" + Generated(g, denom2Max, 0xFF, 10, 81, 0);
+    EXPECT_NE(file.find("\r\n" + expected), std::string::npos) << "not generated: " << c.utf8;
   }
 }
 
