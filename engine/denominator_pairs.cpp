@@ -41,10 +41,12 @@ void AppendCoprimeNumerators(int n, const std::vector<uint16_t>& spf, std::vecto
   }
 }
 
-SecondNumerators::SecondNumerators(int maxDenom, const std::vector<uint16_t>& spf) : spf_(spf) {
+SecondNumerators::SecondNumerators(int maxDenom, const std::vector<uint16_t>& spf,
+                                   size_t cacheBudget)
+    : spf_(spf) {
   size_t total = 0;
   for (int n = 2; n <= maxDenom; ++n) total += static_cast<size_t>(Totient(n, spf_));
-  if (total > kCacheBudget) return;
+  if (total > cacheBudget) return;
   offsets_.assign(static_cast<size_t>(maxDenom) + 2, 0);
   values_.reserve(total);
   for (int n = 0; n <= maxDenom; ++n) {

@@ -30,13 +30,17 @@ void AppendCoprimeNumerators(int n, const std::vector<uint16_t>& spf, std::vecto
                              std::vector<uint16_t>& out);
 
 // The reduced numerators of every second denominator. They are kept for all
-// denominators when they fit in a few MiB (every realistic setting); past
-// that they are rebuilt on each use so memory stays bounded at any limit.
+// denominators when they fit in a few MiB (every realistic setting, up to a
+// second limit of about 2630); past that they are rebuilt on each use so
+// memory stays bounded at any limit.
 class SecondNumerators {
  public:
   static constexpr size_t kCacheBudget = size_t{2} << 20;  // entries (4 MiB)
 
-  SecondNumerators(int maxDenom, const std::vector<uint16_t>& spf);
+  // cacheBudget: the most numerators kept (0 keeps none: every use rebuilds,
+  // as past the budget; the tests take that road at small limits).
+  SecondNumerators(int maxDenom, const std::vector<uint16_t>& spf,
+                   size_t cacheBudget = kCacheBudget);
 
   // The numerators coprime to n (2 <= n <= maxDenom), ascending, and how
   // many. Valid until the next call.

@@ -1,4 +1,5 @@
 #include "engine/generator.h"
+#include "engine/generator_internals.h"
 
 #include <algorithm>
 #include <cassert>
@@ -19,18 +20,30 @@
 namespace vestro {
 namespace {
 
+// The widest numbers of a generated line: a denominator or L has at most
+// four digits (every limit is at most kLimitHigh); a raised first numerator
+// c + g, the numerators over L and d stay below 2 * kLimitHigh: five.
+constexpr size_t kDenominatorDigits = 4;
+constexpr size_t kNumeratorDigits = 5;
+static_assert(kLimitHigh < 10000 && 2 * kLimitHigh < 100000);
+
+// The pieces of a pair: a comma, a slash or "=" and a denominator or L.
+using PairPiece = TextPiece<16>;
+static_assert(1 + kDenominatorDigits + 2 <= PairPiece::kCapacity);  // ",i\r\n"
+static_assert(3 + kDenominatorDigits + 3 <= PairPiece::kCapacity);  // ",/,L,o,"
+
 // A denominator pair's data and the text pieces made from it, computed once
 // per g.
 struct PairInfo : PairData {
   bool wanted = false;  // a pair of the setting (DenominatorPairs::Describe)
-  TextPiece<16> tail;   // ",i\r\n" of a compact line
+  PairPiece tail;       // ",i\r\n" of a compact line
   // For full lines: ",/,i,=," and ",/,L,o," around the first numerator
   // over L, ",/,L,=," after the second numerator and ",/,L," after the
   // result numerator.
-  TextPiece<16> then_first;
-  TextPiece<16> then_op;
-  TextPiece<16> then_common;
-  TextPiece<16> over_common;
+  PairPiece then_first;
+  PairPiece then_op;
+  PairPiece then_common;
+  PairPiece over_common;
 };
 
 // The start of a full line up to the second numerator, "Type label,Class
@@ -54,25 +67,37 @@ struct FullLineHeads {
   long made_for = -1;  // the first fraction they were made for
 };
 
-using MiddlePiece = TextPiece<32>;  // ",/,i,=,Lc/g,/,L,o,": at most 25 bytes
-using CompactPrefix = TextPiece<32>;  // "c,g,o,": at most 13 bytes
+using MiddlePiece = TextPiece<32>;  // ",/,i,=,Lc/g,/,L,o,"
+static_assert(2 * (3 + kDenominatorDigits + 3) + kNumeratorDigits <= MiddlePiece::kCapacity);
+using CompactPrefix = TextPiece<32>;  // "c,g,o,"
+static_assert(kNumeratorDigits + 1 + kDenominatorDigits + 3 <= CompactPrefix::kCapacity);
 
-// Room for one compact line: "T,R,", the prefix, j and the tail piece.
-constexpr size_t kCompactLineRoom = 4 + CompactPrefix::kCapacity + kMaxDecimalBytes + 16;
+// Room for one compact line: "T,R,", the prefix, j and the tail piece, each
+// piece copied whole and each number given its widest store.
+constexpr size_t kCompactLineRoom =
+    4 + CompactPrefix::kCapacity + kMaxDecimalBytes + PairPiece::kCapacity;
 
-// Room for one full line composed from pieces: every piece's capacity, the
-// three numbers written between them and the longest tail.
-constexpr size_t kFullLineRoom =
-    FullLineHeads::Piece::kCapacity + MiddlePiece::kCapacity + 16 + 16 + 3 * kMaxDecimalBytes + 48;
+// The end of a full line after ",/,L,": for class B, the longest,
+// "=,d/G,/,L/G" and the line end.
+constexpr size_t kFullLineTailRoom = 2 + kMaxDecimalBytes + 3 + kMaxDecimalBytes + 2;
+
+// Room for one full line composed from pieces, in the order WriteFullLine
+// places them: head, j, middle, L*j/i, ",/,L,=,", d, ",/,L," and the tail.
+constexpr size_t kFullLineRoom = FullLineHeads::Piece::kCapacity + kMaxDecimalBytes +
+                                 MiddlePiece::kCapacity + kMaxDecimalBytes +
+                                 PairPiece::kCapacity + kMaxDecimalBytes +
+                                 PairPiece::kCapacity + kFullLineTailRoom;
+static_assert(kFullLineRoom <= TextWriter::kMinCapacity, "a line must fit one reservation");
+static_assert(kCompactLineRoom <= TextWriter::kMinCapacity, "a line must fit one reservation");
 
 class Enumerator {
  public:
-  Enumerator(TextWriter& out, const ProblemLimits& limits, bool compact)
+  Enumerator(TextWriter& out, const ProblemLimits& limits, bool compact, size_t cacheBudget)
       : out_(out),
         limits_(limits),
         compact_(compact),
         denominators_(limits),
-        second_numerators_(std::max(limits.second_max, 1), denominators_.spf()),
+        second_numerators_(std::max(limits.second_max, 1), denominators_.spf(), cacheBudget),
         pairs_(static_cast<size_t>(std::max(limits.second_max, 1)) + 1) {}
 
   void Run() {
@@ -221,7 +246,7 @@ class Enumerator {
     const int signed_scale = op == '+' ? second_scale : -second_scale;
     const int first = run.first;
     const char type = pair.type;
-    const TextPiece<16> tail = pair.tail;
+    const PairPiece tail = pair.tail;
     const CompactPrefix& prefix = *run.prefix;
     const MiddlePiece& middle = *run.middle;
     LineComposer lines(out_, kCompact ? kCompactLineRoom : kFullLineRoom);
@@ -308,6 +333,13 @@ std::string_view RangeMessage(RefusedLimit which) {
 
 int GenerateProblems(TextWriter& stream, int denom1Max, int denom2Max, GenOptions options,
                      int primeLimit, int commonDenomMax, int compact) {
+  return GenerateProblemsWithCacheBudget(stream, denom1Max, denom2Max, options, primeLimit,
+                                         commonDenomMax, compact, SecondNumerators::kCacheBudget);
+}
+
+int GenerateProblemsWithCacheBudget(TextWriter& stream, int denom1Max, int denom2Max,
+                                    GenOptions options, int primeLimit, int commonDenomMax,
+                                    int compact, size_t cacheBudget) {
   const auto refuse = [](RefusedLimit which) {
     const std::string_view message = RangeMessage(which);
     std::fwrite(message.data(), 1, message.size(), stdout);
@@ -318,7 +350,7 @@ int GenerateProblems(TextWriter& stream, int denom1Max, int denom2Max, GenOption
   if (!check.accepted) return refuse(check.refused);
   assert(denom1Max <= kLimitHigh && denom2Max <= kLimitHigh);
   if (check.limits.first_max < 2 || check.limits.second_max < 2) return 1;
-  Enumerator(stream, check.limits, compact != 0).Run();
+  Enumerator(stream, check.limits, compact != 0, cacheBudget).Run();
   return 1;
 }
 

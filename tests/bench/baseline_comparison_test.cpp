@@ -14,7 +14,9 @@
 
 #include "bench/baseline/baseline.h"
 #include "engine/converter.h"
+#include "engine/denominator_pairs.h"
 #include "engine/generator.h"
+#include "engine/generator_internals.h"
 #include "engine/memory_stream.h"
 #include "engine/text_stream.h"
 
@@ -69,13 +71,17 @@ Generated BaselineGenerate(const Setting& s, int compact) {
   return {result, file.Bytes(), text};
 }
 
-Generated EngineGenerate(const Setting& s, int compact) {
+// cacheBudget: how many second numerators the generator keeps for reuse; 0
+// makes it rebuild them for every pair, its road for very large limits.
+Generated EngineGenerate(const Setting& s, int compact,
+                         size_t cacheBudget = SecondNumerators::kCacheBudget) {
   StringSink sink;
   testing::internal::CaptureStdout();
   int result;
   {
     TextWriter out(sink, 4096);
-    result = GenerateProblems(out, s.denom1, s.denom2, s.options, s.prime, s.common, compact);
+    result = GenerateProblemsWithCacheBudget(out, s.denom1, s.denom2, s.options, s.prime, s.common,
+                                             compact, cacheBudget);
     EXPECT_TRUE(out.Flush());
   }
   std::fflush(stdout);
@@ -108,9 +114,10 @@ std::string EngineConvert(std::string_view input, int answers, size_t chunk = 1 
   return sink.bytes;
 }
 
-void ExpectSameGeneration(const Setting& s, int compact) {
+void ExpectSameGeneration(const Setting& s, int compact,
+                          size_t cacheBudget = SecondNumerators::kCacheBudget) {
   const Generated plain = BaselineGenerate(s, compact);
-  const Generated engine = EngineGenerate(s, compact);
+  const Generated engine = EngineGenerate(s, compact, cacheBudget);
   EXPECT_EQ(engine.result, plain.result) << FormatSetting(s, compact);
   EXPECT_EQ(engine.stdout_text, plain.stdout_text) << FormatSetting(s, compact);
   // Compared as a whole, but reported by its first differing byte: the
@@ -144,9 +151,14 @@ TEST(BaselineComparison, GeneratorMatchesOnSettingsTable) {
       {20, 20, 81, 10, 0xFC},      // no reduction bit: nothing qualifies
       {20, 20, 81, 10, 0x3F},      // no operation
   };
-  for (const Setting& s : settings) {
-    ExpectSameGeneration(s, 1);
-    ExpectSameGeneration(s, 0);
+  // Once with the second numerators kept, as every realistic setting runs,
+  // and once with none kept, the road of second limits above about 2630.
+  for (const size_t budget : {SecondNumerators::kCacheBudget, size_t{0}}) {
+    SCOPED_TRACE(testing::Message() << "second numerators kept: " << budget);
+    for (const Setting& s : settings) {
+      ExpectSameGeneration(s, 1, budget);
+      ExpectSameGeneration(s, 0, budget);
+    }
   }
 }
 
