@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/CAboutDlg.h"
+#include "app/CWorksheetDlg.h"
 #include "app/commands.h"
 #include "app/res/resource.h"
 
@@ -39,6 +40,7 @@ BEGIN_MESSAGE_MAP(CVestroDlg, CDialogEx)
   ON_BN_CLICKED(IDC_MYSTERY, &CVestroDlg::OnBnClickedMystery)
   ON_BN_CLICKED(IDC_GENERATE, &CVestroDlg::OnBnClickedGenerate)
   ON_BN_CLICKED(IDC_CONVERT, &CVestroDlg::OnBnClickedConvert)
+  ON_BN_CLICKED(IDC_WORKSHEET, &CVestroDlg::OnBnClickedWorksheet)
 END_MESSAGE_MAP()
 
 BOOL CVestroDlg::OnInitDialog() {
@@ -99,6 +101,12 @@ void CVestroDlg::OnBnClickedGenerate() {
 void CVestroDlg::OnBnClickedConvert() {
   UpdateData(TRUE);
   RunConvert(m_settings);
+}
+
+void CVestroDlg::OnBnClickedWorksheet() {
+  UpdateData(TRUE);
+  CWorksheetDlg dlg(m_settings, this);
+  dlg.DoModal();
 }
 
 }  // namespace vestro

@@ -1,4 +1,4 @@
-// The main form: the settings, three command buttons, the About entry.
+// The main form: the settings, the command buttons, the About entry.
 #pragma once
 
 #include "app/problem_settings.h"
@@ -28,6 +28,7 @@ class CVestroDlg : public CDialogEx {
   void OnBnClickedMystery();
   void OnBnClickedGenerate();
   void OnBnClickedConvert();
+  void OnBnClickedWorksheet();
 
   HICON m_hIcon;
 

@@ -9,5 +9,6 @@ add_library(vestro_commands STATIC
   ${CMAKE_CURRENT_LIST_DIR}/commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/count_command.cpp
   ${CMAKE_CURRENT_LIST_DIR}/system_seed.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/worksheet_choices.cpp
 )
 target_link_libraries(vestro_commands PUBLIC vestro_engine)

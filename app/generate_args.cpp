@@ -36,6 +36,13 @@ GenOptions BuildOptions(const ProblemSettings& settings) {
 }  // namespace
 
 bool ReadGenerateArgs(const ProblemSettings& settings, GenerateArgs* args) {
+  CommandMessage rejected;
+  if (ParseGenerateArgs(settings, args, &rejected)) return true;
+  ShowMessage(rejected);
+  return false;
+}
+
+bool ParseGenerateArgs(const ProblemSettings& settings, GenerateArgs* args, CommandMessage* rejected) {
   struct Field {
     const std::string& text;
     CommandMessage rejected;
@@ -51,7 +58,7 @@ bool ReadGenerateArgs(const ProblemSettings& settings, GenerateArgs* args) {
   for (const Field& f : fields) {
     const NumberField field = ParseNumberField(f.text);
     if (!field.accepted) {
-      ShowMessage(f.rejected);
+      *rejected = f.rejected;
       return false;
     }
     args->*f.value = field.value;

@@ -3,6 +3,7 @@
 // takes a setting (generate, its pick, count).
 #pragma once
 
+#include "app/messages.h"
 #include "app/problem_settings.h"
 #include "engine/generator.h"
 
@@ -22,6 +23,11 @@ struct GenerateArgs {
 // the message of the first rejected one and returns false. The limits'
 // ranges are the engine's to check.
 [[nodiscard]] bool ReadGenerateArgs(const ProblemSettings& settings, GenerateArgs* args);
+
+// The same checks without a message: false with the first rejected field's
+// message in *rejected.
+[[nodiscard]] bool ParseGenerateArgs(const ProblemSettings& settings, GenerateArgs* args,
+                                     CommandMessage* rejected);
 
 // Shows the refusal of a limit: the generator's message without its line end.
 void ShowRangeMessage(RefusedLimit which);

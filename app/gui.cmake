@@ -19,11 +19,13 @@ add_library(vestro_dialog OBJECT
   ${CMAKE_CURRENT_LIST_DIR}/CVestroApp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVestroDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CAboutDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CWorksheetDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/worksheet.cpp
   ${VESTRO_RES}/vestro_rc.cpp
   ${VESTRO_ICON_CPP}
 )
 target_include_directories(vestro_dialog PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(vestro_dialog PUBLIC vestro_commands vestro_platform)
+target_link_libraries(vestro_dialog PUBLIC vestro_commands vestro_platform vestro_sheet_command)
 
 add_executable(vestro)
 target_link_libraries(vestro PRIVATE vestro_dialog vestro_platform_main)

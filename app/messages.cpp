@@ -40,6 +40,15 @@ constexpr MessageEntry kMessages[] = {
      "用紙に収まりません。1ページの問題数か列の数を減らすか、大きい用紙を選んでください。", kError},
     {CommandMessage::kSheetFontMissing, "日本語のフォントが見つかりません。", kError},
     {CommandMessage::kSheetProgramMissing, "プリントを作るプログラムが見つかりません。", kError},
+    {CommandMessage::kSheetCountField, "問題数は1から10000までの整数でなければなりません。", kError},
+    {CommandMessage::kSheetSeedField, "シードは0から18446744073709551615までの整数でなければなりません。", kError},
+    {CommandMessage::kSheetColumnsField, "列の数は1から4までの整数でなければなりません。", kError},
+    {CommandMessage::kSheetPerPageField, "1ページの問題数は1から200までの整数でなければなりません。", kError},
+    {CommandMessage::kSheetVersionsField, "版の数は1から4までの整数でなければなりません。", kError},
+    {CommandMessage::kNoPrinter,
+     "プリンターがありません。プリンターを追加してから印刷してください（PDF保存はできます）。", kError},
+    {CommandMessage::kPrintFailed, "印刷できませんでした。プリンターの状態を確かめてください。", kError},
+    {CommandMessage::kSheetProblemCount, "この設定の問題は %s 問あります", kNotice},
 };
 
 static_assert(sizeof(kMessages) / sizeof(kMessages[0]) ==

@@ -23,6 +23,14 @@ enum class CommandMessage {
   kSheetTooSmall,         // sheet: the paper cannot hold the layout legibly
   kSheetFontMissing,      // sheet: no Japanese font installed
   kSheetProgramMissing,   // vestro-cli: the sheet program is not installed beside it
+  kSheetCountField,       // worksheet window: number of problems rejected
+  kSheetSeedField,        // worksheet window: seed rejected
+  kSheetColumnsField,     // worksheet window: columns rejected
+  kSheetPerPageField,     // worksheet window: problems per page rejected
+  kSheetVersionsField,    // worksheet window: versions rejected
+  kNoPrinter,             // printing with no printer on the system
+  kPrintFailed,           // the printer refused the job
+  kSheetProblemCount,     // the window's counter; %s is the number
   kCount
 };
 

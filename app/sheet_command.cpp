@@ -1,5 +1,6 @@
 #include "app/sheet_command.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -7,9 +8,11 @@
 #include "app/generate_args.h"
 #include "app/messages.h"
 #include "engine/japanese_texts.h"
+#include "engine/memory_stream.h"
 #include "engine/problem_pick.h"
 #include "engine/text_stream.h"
 #include "engine/worked_problem.h"
+#include "platform/afx_message_box.h"
 #include "sheet/sheet_painter.h"
 #include "sheet/sheet_pdf.h"
 
@@ -132,6 +135,97 @@ void RunSheet(const ProblemSettings& settings, const SheetRequest& sheet) {
   }
   written = output.Close() && written;
   ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
+}
+
+namespace {
+
+// The problems of an opened compact file laid out, or the refusal: a read
+// error, no usable problem, too many, no Japanese font, a layout the paper
+// cannot hold.
+SheetPages LayOutVersions(const std::vector<SheetVersion>& versions, const SheetRequest& sheet) {
+  SheetPages pages;
+  for (const SheetVersion& version : versions) {
+    if (version.problems.empty()) return pages.Refuse(CommandMessage::kSheetNoProblems);
+    if (version.problems.size() > kMaxSheetProblems) return pages.Refuse(CommandMessage::kSheetTooManyProblems);
+  }
+  if (!SheetFontsAvailable()) return pages.Refuse(CommandMessage::kSheetFontMissing);
+  pages.layout = LayoutSheet(versions, sheet.options, *MakeSheetTextMeasurer());
+  if (pages.layout.error != SheetLayoutError::kNone) return pages.Refuse(CommandMessage::kSheetTooSmall);
+  pages.laidOut = true;
+  return pages;
+}
+
+// Writes layout as the PDF path, handled as RunSheet handles its output, and
+// shows the one message: created, or why not.
+void WriteSheetFile(const SheetLayout& layout, const SheetRequest& sheet, const std::string& path) {
+  COutputFile output;
+  if (!output.Open(path, nullptr)) return ShowMessage(CommandMessage::kConvertOutputInvalid);
+  bool written;
+  {
+    COutputBuffer buffer;
+    TextWriter writer(output, buffer.Bytes());
+    BufferedSink sink(writer);
+    const std::string_view title = sheet.options.title.empty() ? Utf8(JpText::kSheetTitle)
+                                                                : sheet.options.title;
+    written = WriteSheetPdf(sink, layout, title);
+    written = writer.Flush() && written;
+  }
+  written = output.Close() && written;
+  ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
+}
+
+}  // namespace
+
+SheetPages LayOutSheetFile(const ProblemSettings& settings, const SheetRequest& sheet) {
+  SheetPages pages;
+  if (settings.m_strInputFile.empty()) return pages.Refuse(CommandMessage::kInputNameMissing);
+  CInputFile input;
+  if (!input.Open(settings.m_strInputFile)) return pages.Refuse(CommandMessage::kInputFileMissing);
+  std::vector<SheetVersion> versions(1);
+  TextReader reader(input);
+  ReadProblems(reader, &versions[0].problems, &versions[0].footerNote);
+  if (reader.Failed()) return pages.Refuse(CommandMessage::kReadFailed);
+  return LayOutVersions(versions, sheet);
+}
+
+SheetPages LayOutSheetPick(const GenerateArgs& args, uint64_t count, uint64_t seed, const SheetRequest& sheet) {
+  SheetPages pages;
+  const int versions = std::clamp(sheet.versions, 1, kMaxSheetVersions);
+  std::vector<SheetVersion> sheets(static_cast<size_t>(versions));
+  for (int v = 0; v < versions; ++v) {
+    const uint64_t versionSeed = seed + static_cast<uint64_t>(v);
+    const PickOutcome pick = PickProblems(args.denom1Max, args.denom2Max, args.options, args.primeLimit,
+                                          args.commonDenomMax, count, versionSeed);
+    if (!pick.accepted) {
+      pages.refusal = RangeMessage(pick.refused);
+      if (!pages.refusal.empty() && pages.refusal.back() == '\n') pages.refusal.pop_back();
+      return pages;
+    }
+    // The pick's compact lines, header first, read back as a picked file's
+    // are: through the converter's checks, the header as the footer's note.
+    StringSink lines;
+    {
+      TextWriter out(lines);
+      WritePickHeader(out, pick.problems.size(), pick.admitted, versionSeed);
+      WritePickedProblems(out, pick.problems, 1);
+    }
+    StringSource source(lines.bytes);
+    TextReader reader(source);
+    ReadProblems(reader, &sheets[v].problems, &sheets[v].footerNote);
+    if (versions > 1) sheets[v].mark = v;
+  }
+  return LayOutVersions(sheets, sheet);
+}
+
+void RunSheetPick(const GenerateArgs& args, uint64_t count, uint64_t seed, const SheetRequest& sheet,
+                  const std::string& path) {
+  if (path.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
+  const SheetPages pages = LayOutSheetPick(args, count, seed, sheet);
+  if (!pages.laidOut) {
+    (void)AfxMessageBox(pages.refusal.c_str());
+    return;
+  }
+  WriteSheetFile(pages.layout, sheet, path);
 }
 
 }  // namespace vestro

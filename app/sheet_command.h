@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/generate_args.h"
+#include "app/messages.h"
 #include "app/problem_settings.h"
 #include "sheet/sheet_layout.h"
 
@@ -36,5 +38,37 @@ struct SheetRequest {
 // kMaxSheetProblems, a layout the paper cannot hold) writes nothing: the
 // output is opened only once the pages are laid out.
 void RunSheet(const ProblemSettings& settings, const SheetRequest& sheet);
+
+// A sheet's pages, or why there are none.
+struct SheetPages {
+  bool laidOut = false;
+  std::string refusal;  // the message (UTF-8), when not laid out
+  SheetLayout layout;
+
+  SheetPages& Refuse(CommandMessage message) {
+    refusal = MessageText(message);
+    return *this;
+  }
+};
+
+// The pages RunSheet would write for m_strInputFile, laid out the same way
+// and refused for the same reasons (an input name missing, an input that
+// cannot be opened or read, no usable problem, too many, no Japanese font,
+// a layout the paper cannot hold); writes nothing and shows no message.
+[[nodiscard]] SheetPages LayOutSheetFile(const ProblemSettings& settings, const SheetRequest& sheet);
+
+// The pages of a pick: versions sheets (1 .. kMaxSheetVersions) from the
+// seeds seed, seed + 1, ..., marked A, B, ... when there are more than one,
+// each of count problems picked from args' setting and read back through
+// the converter's checks with the pick's header line as the footer's note.
+// Refused for a refused limit (the generator's message), no problem, no
+// Japanese font or a layout the paper cannot hold; shows no message.
+[[nodiscard]] SheetPages LayOutSheetPick(const GenerateArgs& args, uint64_t count, uint64_t seed,
+                                         const SheetRequest& sheet);
+
+// Writes the pick's sheet to path, as RunSheet writes its PDF, and shows
+// the one message.
+void RunSheetPick(const GenerateArgs& args, uint64_t count, uint64_t seed, const SheetRequest& sheet,
+                  const std::string& path);
 
 }  // namespace vestro

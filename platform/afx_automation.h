@@ -52,8 +52,9 @@ void AfxPressKey(CWnd* pWnd, UINT nVirtKey, UINT nModifiers = 0);
 void AfxTypeText(CWnd* pWnd, const char* text);
 // Text committed by an input method into the focused control (UTF-8).
 void AfxCommitInputMethodText(CWnd* pWnd, const char* text);
-// A left click in the middle of pWnd.
+// A left click in the middle of pWnd, or at a client point of it.
 void AfxClickLeft(CWnd* pWnd);
+void AfxClickLeft(CWnd* pWnd, CPoint point);
 // A right click at a client point of pWnd.
 void AfxClickRight(CWnd* pWnd, CPoint point);
 // The close box of pWnd's window, as the window manager sends it.

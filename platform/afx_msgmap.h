@@ -91,5 +91,9 @@ class CCmdTarget {
   AFX_ENTRY_(::vestro::WM_COMMAND, 0, id, ::vestro::AfxSig_v_v, pfnCmd, void (::vestro::CCmdTarget::*)(), memberFxn)
 #define ON_BN_CLICKED(id, memberFxn) \
   AFX_ENTRY_(::vestro::WM_COMMAND, ::vestro::BN_CLICKED, id, ::vestro::AfxSig_v_v, pfnCmd, void (::vestro::CCmdTarget::*)(), memberFxn)
+#define ON_EN_CHANGE(id, memberFxn) \
+  AFX_ENTRY_(::vestro::WM_COMMAND, ::vestro::EN_CHANGE, id, ::vestro::AfxSig_v_v, pfnCmd, void (::vestro::CCmdTarget::*)(), memberFxn)
+#define ON_CBN_SELCHANGE(id, memberFxn) \
+  AFX_ENTRY_(::vestro::WM_COMMAND, ::vestro::CBN_SELCHANGE, id, ::vestro::AfxSig_v_v, pfnCmd, void (::vestro::CCmdTarget::*)(), memberFxn)
 
 }  // namespace vestro

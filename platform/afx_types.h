@@ -70,8 +70,10 @@ inline constexpr UINT SC_MINIMIZE = 0xF020;
 inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_RESTORE = 0xF120;
 
-// Button notification.
+// Control notifications (the high word of WM_COMMAND's wParam).
 inline constexpr UINT BN_CLICKED = 0;
+inline constexpr UINT CBN_SELCHANGE = 1;
+inline constexpr UINT EN_CHANGE = 0x0300;
 
 // Menu item flags.
 inline constexpr UINT MF_STRING = 0x0000;
@@ -91,10 +93,18 @@ inline constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
 inline constexpr DWORD BS_PUSHBUTTON = 0x0;
 inline constexpr DWORD BS_DEFPUSHBUTTON = 0x1;
 inline constexpr DWORD BS_AUTOCHECKBOX = 0x3;
+inline constexpr DWORD BS_GROUPBOX = 0x7;
+inline constexpr DWORD BS_AUTORADIOBUTTON = 0x9;
 inline constexpr DWORD BS_TYPEMASK = 0xF;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x80;
 inline constexpr DWORD SS_LEFT = 0x0;
 inline constexpr DWORD SS_ICON = 0x3;
+inline constexpr DWORD CBS_DROPDOWNLIST = 0x3;
+inline constexpr DWORD WS_VSCROLL = 0x00200000;
+inline constexpr DWORD UDS_AUTOBUDDY = 0x10;  // the up-down steps the control before it
+
+// Combo box results.
+inline constexpr int CB_ERR = -1;
 
 // Check states.
 inline constexpr UINT BST_UNCHECKED = 0;
@@ -117,6 +127,8 @@ inline constexpr UINT VK_TAB = 0x09;
 inline constexpr UINT VK_RETURN = 0x0D;
 inline constexpr UINT VK_ESCAPE = 0x1B;
 inline constexpr UINT VK_SPACE = 0x20;
+inline constexpr UINT VK_UP = 0x26;
+inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_APPS = 0x5D;  // the Menu key
 inline constexpr UINT VK_F1 = 0x70;
 inline constexpr UINT VK_F10 = 0x79;

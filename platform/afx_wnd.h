@@ -37,6 +37,8 @@ class CWnd : public CCmdTarget {
   // parent in template order. nullptr when there is none.
   CWnd* GetWindow(UINT nCmd) const;
   CWnd* GetParent() const;
+  // The window a dialog belongs to (its owner), or nullptr.
+  CWnd* GetOwner() const;
 
   // Texts are UTF-8: a caption, a control's text, an edit's contents.
   void SetWindowText(const char* text);
@@ -56,6 +58,8 @@ class CWnd : public CCmdTarget {
 
   BOOL IsWindowVisible() const;
   BOOL IsWindowEnabled() const;
+  // Enables or disables input to the window; returns TRUE when it was disabled.
+  BOOL EnableWindow(BOOL bEnable = TRUE);
   BOOL IsIconic() const;
   BOOL ShowWindow(int nCmdShow);
   void Invalidate();

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -67,6 +68,8 @@ KeyInfo KeyFromVirtualKey(UINT vk) {
     case VK_RETURN: return {Qt::Key_Return, QStringLiteral("\r")};
     case VK_ESCAPE: return {Qt::Key_Escape, QString(QChar(0x1B))};
     case VK_SPACE: return {Qt::Key_Space, QStringLiteral(" ")};
+    case VK_UP: return {Qt::Key_Up, QString()};
+    case VK_DOWN: return {Qt::Key_Down, QString()};
     case VK_APPS: return {Qt::Key_Menu, QString()};
     case VK_F1: return {Qt::Key_F1, QString()};
     case VK_F10: return {Qt::Key_F10, QString()};
@@ -197,15 +200,24 @@ void AfxCommitInputMethodText(CWnd* pWnd, const char* text) {
 void AfxClickLeft(CWnd* pWnd) {
   QWidget* w = AfxWidgetOf(pWnd);
   if (w == nullptr) return;
-  const QPointF local(w->width() / 2.0, w->height() / 2.0);
-  const QPointF global = w->mapToGlobal(local);
-  QPointer<QWidget> guard(w);
+  AfxClickLeft(pWnd, CPoint{w->width() / 2, w->height() / 2});
+}
+
+void AfxClickLeft(CWnd* pWnd, CPoint point) {
+  QWidget* w = AfxWidgetOf(pWnd);
+  if (w == nullptr) return;
+  // The press goes to the innermost widget under the point, as the mouse's would.
+  const QPoint at(point.x, point.y);
+  QWidget* target = w->childAt(at) ? w->childAt(at) : w;
+  const QPointF local = target->mapFrom(w, at);
+  const QPointF global = w->mapToGlobal(at);
+  QPointer<QWidget> guard(target);
   QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
+  QApplication::sendEvent(target, &press);
   if (!guard) return;
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
-  QApplication::sendEvent(w, &release);
+  QApplication::sendEvent(target, &release);
 }
 
 void AfxClickRight(CWnd* pWnd, CPoint point) {
@@ -227,6 +239,9 @@ int AfxTextOverflow(CWnd* pWnd) {
   if (w == nullptr) return 0;
   const QString text = QString::fromStdString(pWnd->GetWindowText());
   if (text.isEmpty()) return 0;
+  // A wrapping label runs out of room at its bottom rather than its side.
+  if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap())
+    return label->heightForWidth(label->width()) - label->height();
   return static_cast<int>(std::ceil(QFontMetricsF(w->font()).horizontalAdvance(text))) - AfxTextRoom(w);
 }
 

@@ -1,21 +1,27 @@
 // CDialogEx: a template turned into a Qt dialog, and its modal run.
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <cassert>
 #include <limits>
 
+#include "platform/afx_controls.h"
 #include "platform/afx_dialog.h"
+#include "platform/afx_preview.h"
 #include "platform/afx_winapp.h"
 #include "platform/dialog_units.h"
 #include "platform/window_bridge.h"
@@ -129,6 +135,17 @@ int AfxTextRoom(QWidget* widget) {
 
 namespace {
 
+// Check boxes and radio buttons take a click anywhere in their rectangle,
+// as a dialog's buttons do, not only on the box and the text.
+template <typename Button>
+class CWholeRectButton final : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 // A text a little wider than its control is drawn with its letters moved
 // closer, so it shows whole instead of losing its last characters.
 void FitText(QWidget* widget, const QString& text) {
@@ -143,16 +160,22 @@ void FitText(QWidget* widget, const QString& text) {
 
 // Makes the widget for one template control (not yet placed) and names its
 // window class in *className. Tab stops take the focus by Tab and click,
-// other buttons and edits by click only, statics never.
+// other buttons and edits by click only, statics and group boxes never.
 QWidget* CreateControl(const CDialogItemTemplate& item, QWidget* parent, std::string* className) {
   const QString text = QString::fromUtf8(item.text ? item.text : "");
   const DWORD kind = item.style & BS_TYPEMASK;
   QWidget* widget = nullptr;
+  bool takesFocus = true;
   switch (item.controlClass) {
     case CControlClass::kButton:
       *className = "Button";
       if (kind == BS_AUTOCHECKBOX) {
-        widget = new QCheckBox(text, parent);
+        widget = new CWholeRectButton<QCheckBox>(text, parent);
+      } else if (kind == BS_AUTORADIOBUTTON) {
+        widget = new CWholeRectButton<QRadioButton>(text, parent);
+      } else if (kind == BS_GROUPBOX) {
+        widget = new QGroupBox(text, parent);
+        takesFocus = false;
       } else {
         auto* button = new QPushButton(text, parent);
         button->setAutoDefault(false);  // Enter on a focused button is handled by the dialog
@@ -175,12 +198,58 @@ QWidget* CreateControl(const CDialogItemTemplate& item, QWidget* parent, std::st
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       if (kind != SS_ICON) label->setText(text);
       widget = label;
+      takesFocus = false;
       break;
     }
+    case CControlClass::kComboBox:
+      *className = "ComboBox";
+      widget = new QComboBox(parent);
+      break;
+    case CControlClass::kUpDown:
+      *className = "msctls_updown32";
+      widget = AfxCreateUpDownWidget(parent);
+      takesFocus = false;
+      break;
+    case CControlClass::kPreview:
+      *className = "VestroPreview";
+      widget = AfxCreatePreviewWidget(parent);
+      break;
   }
-  if (item.controlClass != CControlClass::kStatic)
+  if (takesFocus) {
     widget->setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  } else {
+    widget->setFocusPolicy(Qt::NoFocus);
+  }
   return widget;
+}
+
+// The object a control is seen through: the class of its kind.
+std::unique_ptr<CWnd> CreateControlObject(CControlClass controlClass) {
+  switch (controlClass) {
+    case CControlClass::kComboBox: return std::make_unique<CComboBox>();
+    case CControlClass::kUpDown: return std::make_unique<CSpinButtonCtrl>();
+    case CControlClass::kPreview: return std::make_unique<CPreviewCtrl>();
+    default: return std::make_unique<CWnd>();
+  }
+}
+
+// Sends the notifications of a control's own changes: clicks, edits typed
+// into or set, a list item chosen by the user.
+void ConnectNotifications(CDialogEx* dialog, QWidget* widget, QWidget* window, int id) {
+  const WORD wid = static_cast<WORD>(id);
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    QObject::connect(button, &QAbstractButton::clicked, window, [dialog, wid] {
+      dialog->SendMessage(WM_COMMAND, MAKEWPARAM(wid, BN_CLICKED));
+    });
+  } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    QObject::connect(edit, &QLineEdit::textChanged, window, [dialog, wid] {
+      dialog->SendMessage(WM_COMMAND, MAKEWPARAM(wid, EN_CHANGE));
+    });
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    QObject::connect(combo, &QComboBox::activated, window, [dialog, wid] {
+      dialog->SendMessage(WM_COMMAND, MAKEWPARAM(wid, CBN_SELCHANGE));
+    });
+  }
 }
 
 }  // namespace
@@ -222,9 +291,10 @@ struct CDialogEx::CDialogState {
     window->setFixedSize(client.Width(), client.Height());
 
     QWidget* previous = nullptr;
+    QButtonGroup* radioGroup = nullptr;
     for (size_t i = 0; i < tmpl->itemCount; ++i) {
       const CDialogItemTemplate& item = tmpl->items[i];
-      auto control = std::make_unique<CWnd>();
+      std::unique_ptr<CWnd> control = CreateControlObject(item.controlClass);
       auto controlImpl = std::make_unique<CWndImpl>();
       controlImpl->wnd = control.get();
       controlImpl->parent = dialog;
@@ -237,21 +307,33 @@ struct CDialogEx::CDialogState {
         // An icon static takes the icon's own size, whatever the template says.
         controlImpl->widget->setGeometry(r.left, r.top, GetSystemMetrics(SM_CXICON),
                                          GetSystemMetrics(SM_CYICON));
+      } else if (item.controlClass == CControlClass::kComboBox) {
+        // A drop-down list's template height is that of its open list; closed,
+        // it is as high as its font needs.
+        controlImpl->widget->setGeometry(r.left, r.top, r.Width(), controlImpl->widget->sizeHint().height());
       } else {
         controlImpl->widget->setGeometry(r.left, r.top, r.Width(), r.Height());
       }
       AfxBindWidget(controlImpl.get());
       if (item.controlClass == CControlClass::kStatic && (item.style & BS_TYPEMASK) == SS_ICON)
         control->SetIcon(AfxLoadIcon(item.nIconId), TRUE);
-      if (auto* button = qobject_cast<QAbstractButton*>(controlImpl->widget)) {
-        const int id = item.id;
-        QObject::connect(button, &QAbstractButton::clicked, window, [dialog, id] {
-          dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED));
-        });
+      // A group runs from a control with WS_GROUP to the next one; checking
+      // a radio button unchecks the other radio buttons of its group.
+      if (item.style & WS_GROUP) radioGroup = nullptr;
+      if (auto* radio = qobject_cast<QRadioButton*>(controlImpl->widget)) {
+        if (radioGroup == nullptr) {
+          radioGroup = new QButtonGroup(window);
+          radioGroup->setExclusive(true);
+        }
+        radioGroup->addButton(radio);
       }
-      if (auto* label = qobject_cast<QLabel*>(controlImpl->widget); label && !label->text().isEmpty())
+      ConnectNotifications(dialog, controlImpl->widget, window, item.id);
+      if (item.controlClass == CControlClass::kUpDown && (item.style & UDS_AUTOBUDDY) && !controls.empty())
+        AfxAttachUpDownBuddy(static_cast<CSpinButtonCtrl*>(control.get()), controls.back().get());
+      // A label with room for two lines or more wraps its text, set now or later.
+      if (auto* label = qobject_cast<QLabel*>(controlImpl->widget); label && (item.style & BS_TYPEMASK) != SS_ICON)
         label->setWordWrap(r.Height() >= 2 * base.cy);
-      if (item.controlClass != CControlClass::kEdit)
+      if (item.controlClass == CControlClass::kButton || item.controlClass == CControlClass::kStatic)
         FitText(controlImpl->widget, QString::fromUtf8(item.text ? item.text : ""));
       if (controlImpl->widget->focusPolicy() != Qt::NoFocus) {
         if (previous != nullptr) QWidget::setTabOrder(previous, controlImpl->widget);

@@ -16,6 +16,7 @@ class QWidget;
 namespace vestro {
 
 class CDialogEx;
+class CSpinButtonCtrl;
 
 // The platform's side of one window: its widget and its place in the dialog.
 struct CWndImpl {
@@ -59,5 +60,12 @@ void AfxTrackWindowMenu(CWnd* pWnd, const QPoint& globalPos);
 
 // The modal dialog observer, or an empty function.
 void AfxNotifyModalDialog(CDialogEx& dialog);
+
+// The widgets of the up-down arrows and of the page preview, and the tie of
+// an up-down control to its buddy (its arrows and the buddy's Up and Down
+// keys step it).
+QWidget* AfxCreateUpDownWidget(QWidget* parent);
+QWidget* AfxCreatePreviewWidget(QWidget* parent);
+void AfxAttachUpDownBuddy(CSpinButtonCtrl* spin, CWnd* buddy);
 
 }  // namespace vestro

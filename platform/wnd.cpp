@@ -1,25 +1,23 @@
 // CWnd, CMenu and CPaintDC over Qt widgets.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVariant>
 #include <QWidget>
 
 #include "platform/afx_dialog.h"
 #include "platform/afx_wnd.h"
+#include "platform/paint_context.h"
 #include "platform/window_bridge.h"
 
 namespace vestro {
-
-struct CPaintContext {
-  explicit CPaintContext(QWidget* widget) : painter(widget), widget(widget) {}
-  QPainter painter;
-  QWidget* widget;
-};
 
 namespace {
 
@@ -74,6 +72,11 @@ CWnd* CWnd::GetWindow(UINT nCmd) const {
 
 CWnd* CWnd::GetParent() const { return m_hWnd ? m_hWnd->parent : nullptr; }
 
+CWnd* CWnd::GetOwner() const {
+  QWidget* w = AfxWidgetOf(this);
+  return w != nullptr && w->isWindow() ? AfxWndFromWidget(w->parentWidget()) : nullptr;
+}
+
 void CWnd::SetWindowText(const char* text) {
   QWidget* w = AfxWidgetOf(this);
   if (w == nullptr) return;
@@ -83,6 +86,8 @@ void CWnd::SetWindowText(const char* text) {
     button->setText(FromUtf8(text));
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setText(FromUtf8(text));
+  } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+    box->setTitle(FromUtf8(text));
   } else {
     w->setWindowTitle(FromUtf8(text));
   }
@@ -98,6 +103,11 @@ void CWnd::GetWindowText(std::string& text) const {
     s = button->text();
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     s = label->text();
+  } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+    s = box->title();
+  } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    s = combo->currentText();
+  } else if (!w->isWindow()) {
   } else {
     s = w->windowTitle();
   }
@@ -129,6 +139,12 @@ DWORD CWnd::GetStyle() const {
     style |= push->isDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
   } else if (qobject_cast<QCheckBox*>(w)) {
     style |= BS_AUTOCHECKBOX;
+  } else if (qobject_cast<QRadioButton*>(w)) {
+    style |= BS_AUTORADIOBUTTON;
+  } else if (qobject_cast<QGroupBox*>(w)) {
+    style |= BS_GROUPBOX;
+  } else if (qobject_cast<QComboBox*>(w)) {
+    style |= CBS_DROPDOWNLIST | WS_VSCROLL;
   } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     style |= ES_AUTOHSCROLL;  // a line edit scrolls its text sideways
     if (edit->hasFrame()) style |= WS_BORDER;
@@ -167,6 +183,14 @@ BOOL CWnd::IsWindowVisible() const {
 BOOL CWnd::IsWindowEnabled() const {
   QWidget* w = AfxWidgetOf(this);
   return w != nullptr && w->isEnabled();
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+  QWidget* w = AfxWidgetOf(this);
+  if (w == nullptr) return FALSE;
+  const BOOL wasDisabled = !w->isEnabled();
+  w->setEnabled(bEnable != FALSE);
+  return wasDisabled;
 }
 
 BOOL CWnd::IsIconic() const {

@@ -8,7 +8,8 @@ VESTRO_BUILD="${VESTRO_BUILD:-$VESTRO_ROOT/build}"
 
 vestro_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                  qt6-base-dev qt6-wayland fonts-ipafont-gothic fonts-ipaexfont-gothic
-                 fonts-ipaexfont-mincho poppler-utils xvfb xauth time)
+                 fonts-ipaexfont-mincho poppler-utils xvfb xauth time
+                 cups cups-client printer-driver-cups-pdf)
 # CI's sanitizer stage also builds the fuzz targets, which need clang and libFuzzer.
 vestro_ci_packages=(clang libclang-rt-14-dev)
 # ./package: CPack's DEB generator works out the dependencies with dpkg-shlibdeps

@@ -43,6 +43,9 @@ constexpr CDialogItemTemplate kVestroDialogItems[] = {
     {kEditClass, kEdit, IDC_INPUT_FILE, nullptr, 70, 256, 160, 13},
     {kStaticClass, kLabel, IDC_LABEL_OUTPUT_FILE, "出力ファイル", 15, 286, 50, 8},
     {kEditClass, kEdit, IDC_OUTPUT_FILE, nullptr, 70, 286, 160, 13},
+    // Beyond the original form: appended so every control above keeps its
+    // place and tab position.
+    {kButtonClass, kPushButton, IDC_WORKSHEET, "(4)印刷・PDF…", 160, 213, 73, 25},
 };
 
 constexpr CDialogTemplate kVestroDialog = {
@@ -71,11 +74,78 @@ constexpr CDialogTemplate kAboutDialog = {
     kAboutItems, std::size(kAboutItems),
 };
 
-constexpr const CDialogTemplate* kDialogs[] = {&kAboutDialog, &kVestroDialog};
+constexpr DWORD kRadio = BS_AUTORADIOBUTTON | WS_TABSTOP;
+constexpr DWORD kFirstRadio = kRadio | WS_GROUP;
+constexpr DWORD kGroupBox = BS_GROUPBOX | WS_GROUP;
+constexpr DWORD kDropDown = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kUpDown = UDS_AUTOBUDDY;
+constexpr CControlClass kComboClass = CControlClass::kComboBox;
+constexpr CControlClass kUpDownClass = CControlClass::kUpDown;
+constexpr CControlClass kPreviewClass = CControlClass::kPreview;
+
+// The worksheet window: the choices on the left, the preview on the right.
+constexpr CDialogItemTemplate kWorksheetItems[] = {
+    {kButtonClass, kGroupBox, IDC_WS_GROUP_SOURCE, "問題", 7, 4, 190, 94},
+    {kButtonClass, kFirstRadio, IDC_WS_FROM_FORM, "フォームの設定から選ぶ", 14, 16, 150, 11},
+    {kStaticClass, kLabel, IDC_WS_LABEL_COUNT, "問題数", 24, 32, 44, 8},
+    {kEditClass, kEdit, IDC_WS_PICK_COUNT, nullptr, 70, 30, 36, 13},
+    {kUpDownClass, kUpDown, IDC_WS_PICK_COUNT_SPIN, nullptr, 107, 30, 9, 13},
+    {kStaticClass, kLabel, IDC_WS_LABEL_SEED, "シード", 24, 49, 44, 8},
+    {kEditClass, kEdit, IDC_WS_SEED, nullptr, 70, 47, 76, 13},
+    {kButtonClass, kPushButton, IDC_WS_NEW_SEED, "別の問題", 150, 46, 42, 15},
+    {kButtonClass, kRadio, IDC_WS_FROM_FILE, "読み込みファイルの問題", 14, 66, 150, 11},
+    {kStaticClass, kLabel, IDC_WS_INPUT_FILE, nullptr, 24, 80, 168, 8},
+    {kButtonClass, kGroupBox, IDC_WS_GROUP_LAYOUT, "レイアウト", 7, 102, 190, 118},
+    {kStaticClass, kLabel, IDC_WS_LABEL_PAPER, "用紙", 14, 117, 54, 8},
+    {kComboClass, kDropDown, IDC_WS_PAPER, nullptr, 70, 114, 60, 80},
+    {kButtonClass, kFirstRadio, IDC_WS_PORTRAIT, "縦", 136, 116, 24, 11},
+    {kButtonClass, kRadio, IDC_WS_LANDSCAPE, "横", 164, 116, 24, 11},
+    {kStaticClass, kLabel, IDC_WS_LABEL_COLUMNS, "列の数", 14, 135, 54, 8},
+    {kEditClass, kEdit, IDC_WS_COLUMNS, nullptr, 70, 133, 30, 13},
+    {kUpDownClass, kUpDown, IDC_WS_COLUMNS_SPIN, nullptr, 101, 133, 9, 13},
+    {kStaticClass, kLabel, IDC_WS_LABEL_PER_PAGE, "1ページの問題数", 14, 152, 54, 8},
+    {kEditClass, kEdit, IDC_WS_PER_PAGE, nullptr, 70, 150, 30, 13},
+    {kUpDownClass, kUpDown, IDC_WS_PER_PAGE_SPIN, nullptr, 101, 150, 9, 13},
+    {kStaticClass, kLabel, IDC_WS_LABEL_TITLE, "題名", 14, 169, 54, 8},
+    {kEditClass, kEdit, IDC_WS_TITLE, nullptr, 70, 167, 120, 13},
+    {kButtonClass, kCheckBox, IDC_WS_NAME_LINE, "名前の欄", 14, 186, 80, 11},
+    {kStaticClass, kLabel, IDC_WS_LABEL_VERSIONS, "版の数（A〜D）", 14, 204, 54, 8},
+    {kEditClass, kEdit, IDC_WS_VERSIONS, nullptr, 70, 202, 30, 13},
+    {kUpDownClass, kUpDown, IDC_WS_VERSIONS_SPIN, nullptr, 101, 202, 9, 13},
+    {kButtonClass, kGroupBox, IDC_WS_GROUP_ANSWERS, "答え", 7, 224, 190, 62},
+    {kStaticClass, kLabel, IDC_WS_LABEL_ANSWERS, "答えの場所", 14, 239, 54, 8},
+    {kComboClass, kDropDown, IDC_WS_ANSWERS, nullptr, 70, 236, 120, 60},
+    {kButtonClass, kCheckBox, IDC_WS_MIXED, "帯分数で書く", 14, 255, 170, 11},
+    {kButtonClass, kCheckBox, IDC_WS_STEPS, "途中の式（通分・約分）を書く", 14, 270, 170, 11},
+    {kStaticClass, kLabel, IDC_WS_COUNTER, nullptr, 7, 292, 190, 18},
+    {kPreviewClass, WS_BORDER, IDC_WS_PREVIEW, nullptr, 204, 7, 276, 300},
+    {kButtonClass, kPushButton, IDC_WS_PREV_PAGE, "＜", 290, 311, 20, 14},
+    {kStaticClass, kLabel, IDC_WS_PAGE, nullptr, 314, 314, 60, 8},
+    {kButtonClass, kPushButton, IDC_WS_NEXT_PAGE, "＞", 376, 311, 20, 14},
+    {kButtonClass, kPushButton, IDC_WS_PRINT, "印刷…", 7, 316, 60, 16},
+    {kButtonClass, kPushButton, IDC_WS_SAVE_PDF, "PDF保存…", 72, 316, 60, 16},
+    {kButtonClass, kPushButton, IDCANCEL, "閉じる", 137, 316, 60, 16},
+};
+
+constexpr CDialogTemplate kWorksheetDialog = {
+    IDD_WORKSHEET_DIALOG,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    0,
+    "印刷・PDF",
+    487, 338,
+    "MS UI Gothic", 9,
+    kWorksheetItems, std::size(kWorksheetItems),
+};
+
+constexpr const CDialogTemplate* kDialogs[] = {&kAboutDialog, &kVestroDialog, &kWorksheetDialog};
 
 constexpr CStringResource kStrings[] = {
     {IDS_ABOUTBOX, "バージョン情報 Vestro(&A)..."},
     {IDP_SOCKETS_INIT_FAILED, "Windows ソケットの初期化に失敗しました。"},
+    {IDS_WS_PAPER_LIST, "A4\nB5（JIS）\nA3\nレター"},
+    {IDS_WS_ANSWERS_LIST, "別のページ\n問題の中（先生用）\nなし"},
+    {IDS_WS_PDF_FILTER, "PDF ファイル (*.pdf)|*.pdf||"},
+    {IDS_WS_PAGE_OF, "%d / %d ページ"},
 };
 
 const CIconResource kIcons[] = {

@@ -44,6 +44,7 @@ constexpr ExpectedControl kForm[] = {
     {1040, Kind::kEdit, "", 70, 256, 160, 13},
     {1012, Kind::kLabel, "出力ファイル", 15, 286, 50, 8},
     {1041, Kind::kEdit, "", 70, 286, 160, 13},
+    {1043, Kind::kPushButton, "(4)印刷・PDF…", 160, 213, 73, 25},
 };
 
 // The class and style bits a control of this kind has.
@@ -134,14 +135,15 @@ TEST_F(FormLayout, UsesTheDialogFontOrAJapaneseGothicStandIn) {
 TEST_F(FormLayout, FocusStartsOnButton1023AndTabFollowsTemplateOrder) {
   RunForm([](CVestroDlg& dlg) {
     std::vector<int> order;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 21; ++i) {
       CWnd* focus = CWnd::GetFocus();
       ASSERT_NE(focus, nullptr);
       order.push_back(focus->GetDlgCtrlID());
       AfxPressKey(&dlg, VK_TAB);
     }
     const std::vector<int> tabStops = {1023, 1022, 1024, 1027, 1028, 1029, 1030, 1031, 1032, 1033,
-                                       1034, 1035, 1036, 1037, 1038, 1039, 1042, 1040, 1041, 1023};
+                                       1034, 1035, 1036, 1037, 1038, 1039, 1042, 1040, 1041, 1043,
+                                       1023};
     EXPECT_EQ(order, tabStops);
     dlg.EndDialog(IDCANCEL);
   });

@@ -1,13 +1,20 @@
 // vestro_screenshots <folder>: starts the program as usual, photographs the
-// form with its defaults and the About box opened from its window menu,
-// and writes form.png and about.png into the folder.
+// form with its defaults, the About box opened from its window menu and the
+// worksheet window opened with the (4) button (its problems from a compact
+// file of 20 problems of the form's defaults, named as the form's input
+// file), and writes form.png, about.png and worksheet.png into the folder.
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/CVestroApp.h"
 #include "app/res/resource.h"
 #include "platform/afx_automation.h"
 #include "platform/afxwin.h"
+#include "tests/support/engine_output.h"
 
 using namespace vestro;
 
@@ -17,20 +24,40 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[1];
+  char scratch[] = "/tmp/vestro-screenshots-XXXXXX";
+  if (mkdtemp(scratch) == nullptr) return 1;
+  const std::string problems = std::string(scratch) + "/problems.csv";
+  {
+    std::istringstream all(Generated(20, 20, 0xFF, 10, 81, 1));
+    std::ofstream out(problems, std::ios::binary);
+    std::string line;
+    for (int k = 0; k < 20 && std::getline(all, line); ++k) out << line << '\n';
+  }
   bool saved = true;
   AfxSetModalDialogObserver([&](CDialogEx& dialog) {
-    if (dialog.GetTemplateId() == IDD_ABOUTBOX) {
-      saved &= AfxSaveWindowPicture(&dialog, (folder + "/about.png").c_str()) != FALSE;
-      dialog.EndDialog(IDOK);
-      return;
+    switch (dialog.GetTemplateId()) {
+      case IDD_ABOUTBOX:
+        saved &= AfxSaveWindowPicture(&dialog, (folder + "/about.png").c_str()) != FALSE;
+        dialog.EndDialog(IDOK);
+        return;
+      case IDD_WORKSHEET_DIALOG:
+        AfxClickLeft(dialog.GetDlgItem(IDC_WS_FROM_FILE));
+        saved &= AfxSaveWindowPicture(&dialog, (folder + "/worksheet.png").c_str()) != FALSE;
+        dialog.EndDialog(IDCANCEL);
+        return;
+      default:
+        saved &= AfxSaveWindowPicture(&dialog, (folder + "/form.png").c_str()) != FALSE;
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+        dialog.GetDlgItem(IDC_INPUT_FILE)->SetWindowText(problems.c_str());
+        AfxClickLeft(dialog.GetDlgItem(IDC_WORKSHEET));
+        dialog.EndDialog(IDCANCEL);
     }
-    saved &= AfxSaveWindowPicture(&dialog, (folder + "/form.png").c_str()) != FALSE;
-    dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
-    dialog.EndDialog(IDCANCEL);
   });
   char arg0[] = "vestro";
   char* args[] = {arg0, nullptr};
   AfxWinMain(1, args);
+  std::remove(problems.c_str());
+  rmdir(scratch);
   if (!saved) std::fprintf(stderr, "vestro_screenshots: could not write the pictures\n");
   return saved ? 0 : 1;
 }
