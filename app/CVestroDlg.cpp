@@ -6,6 +6,8 @@
 #include "app/CWorksheetDlg.h"
 #include "app/commands.h"
 #include "app/res/resource.h"
+#include "app/messages.h"
+#include "app/stop_request.h"
 
 namespace vestro {
 
@@ -94,13 +96,29 @@ void CVestroDlg::OnDestroy() { CDialogEx::OnDestroy(); }
 void CVestroDlg::OnBnClickedMystery() { RunMystery(); }
 
 void CVestroDlg::OnBnClickedGenerate() {
-  UpdateData(TRUE);
-  RunGenerate(m_settings);
+  RunCommand([](const ProblemSettings& settings) { RunGenerate(settings); });
 }
 
-void CVestroDlg::OnBnClickedConvert() {
+void CVestroDlg::OnBnClickedConvert() { RunCommand(&RunConvert); }
+
+void CVestroDlg::RunCommand(void (*command)(const ProblemSettings&)) {
   UpdateData(TRUE);
-  RunConvert(m_settings);
+  ClearStopRequest();
+  m_bCommandRunning = TRUE;
+  command(m_settings);
+  m_bCommandRunning = FALSE;
+  // A stopped command shows no message of its own.
+  if (StopRequested()) ShowMessage(CommandMessage::kStopped);
+  if (m_bCloseAfterCommand) CDialogEx::OnCancel();
+}
+
+void CVestroDlg::OnCancel() {
+  if (m_bCommandRunning) {
+    m_bCloseAfterCommand = TRUE;
+    RequestStop();
+    return;
+  }
+  CDialogEx::OnCancel();
 }
 
 void CVestroDlg::OnBnClickedWorksheet() {

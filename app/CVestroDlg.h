@@ -29,8 +29,18 @@ class CVestroDlg : public CDialogEx {
   void OnBnClickedGenerate();
   void OnBnClickedConvert();
   void OnBnClickedWorksheet();
+  // Escape and the close box: while a command runs, it is stopped first
+  // and the form closes once it has ended.
+  void OnCancel() override;
 
   HICON m_hIcon;
+
+ private:
+  // Reads the controls and runs command on them.
+  void RunCommand(void (*command)(const ProblemSettings&));
+
+  BOOL m_bCommandRunning = FALSE;
+  BOOL m_bCloseAfterCommand = FALSE;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -80,13 +81,18 @@ bool CInputFile::Open(const std::string& path) {
   m_hFile = fd;
   m_device = st.st_dev;
   m_inode = st.st_ino;
+  m_read = 0;
+  m_size = m_bRegular ? static_cast<uint64_t>(st.st_size) : 0;
   return true;
 }
 
 long CInputFile::Read(char* data, size_t capacity) {
   for (;;) {
     const ssize_t n = read(m_hFile, data, capacity);
-    if (n >= 0) return static_cast<long>(n);
+    if (n >= 0) {
+      m_read += static_cast<uint64_t>(n);
+      return static_cast<long>(n);
+    }
     if (errno != EINTR) return -1;
   }
 }
@@ -162,6 +168,48 @@ bool COutputFile::Close() {
   m_hFile = -1;
   // Linux releases the descriptor even when close fails, so it is never retried.
   return close(fd) == 0;
+}
+
+namespace {
+
+COutputRoomProbe& RoomProbe() {
+  static COutputRoomProbe probe;
+  return probe;
+}
+
+// The folder part of a path, as the file system would look it up.
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::optional<uint64_t> RoomFromFileSystem(const std::string& path) {
+  uint64_t held = 0;
+  struct stat st;
+  std::string where = path;
+  if (stat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
+    held = static_cast<uint64_t>(st.st_blocks) * 512;
+  } else {
+    if (errno != ENOENT) return std::nullopt;
+    where = FolderOf(path);
+  }
+  struct statvfs fs;
+  if (statvfs(where.c_str(), &fs) != 0) return std::nullopt;
+  return static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize + held;
+}
+
+}  // namespace
+
+std::optional<uint64_t> OutputRoom(const std::string& path) {
+  return RoomProbe() ? RoomProbe()(path) : RoomFromFileSystem(path);
+}
+
+COutputRoomProbe SetOutputRoomProbe(COutputRoomProbe probe) {
+  COutputRoomProbe previous = std::move(RoomProbe());
+  RoomProbe() = std::move(probe);
+  return previous;
 }
 
 COutputBuffer::COutputBuffer() {

@@ -12,6 +12,9 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -43,8 +46,15 @@ class CInputFile final : public ByteSource {
   // True when the open input is a regular file with this device and inode.
   [[nodiscard]] bool IsSameFile(dev_t device, ino_t inode) const;
 
+  // Bytes read so far, and the size of a regular file when it was opened
+  // (0 for anything else): how far a command has come through its input.
+  [[nodiscard]] uint64_t BytesRead() const { return m_read; }
+  [[nodiscard]] uint64_t Size() const { return m_size; }
+
  private:
   int m_hFile = -1;
+  uint64_t m_read = 0;
+  uint64_t m_size = 0;
   bool m_bRegular = false;
   dev_t m_device = 0;
   ino_t m_inode = 0;
@@ -99,6 +109,20 @@ class COutputFile final : public ByteSink {
   off_t m_written = 0;    // bytes written
   off_t m_allocated = 0;  // space asked for up to here
 };
+
+// The room an output file has: what its file system lets an ordinary
+// writer still use (statvfs f_bavail), plus the space the file holds now,
+// which is freed when the command empties it. nullopt when the path is not
+// a regular file nor a new name in an existing folder (a device, a folder,
+// a folder that does not exist): the command then checks nothing and
+// opening the output reports what is wrong.
+[[nodiscard]] std::optional<uint64_t> OutputRoom(const std::string& path);
+
+// Replaces how OutputRoom finds the figure (an empty function restores
+// statvfs) and returns the one in place, so a test can stand in for a
+// small file system.
+using COutputRoomProbe = std::function<std::optional<uint64_t>(const std::string& path)>;
+COutputRoomProbe SetOutputRoomProbe(COutputRoomProbe probe);
 
 // The memory a command's TextWriter buffers its output in: one block of
 // TextWriter::kDefaultCapacity and the room past it. Where the system offers

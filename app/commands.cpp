@@ -1,28 +1,67 @@
 #include "app/commands.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/command_files.h"
+#include "app/command_progress.h"
 #include "app/generate_args.h"
 #include "app/messages.h"
+#include "app/output_size.h"
 #include "app/stop_request.h"
 #include "engine/converter.h"
 #include "engine/generator.h"
+#include "engine/problem_count.h"
 #include "engine/problem_pick.h"
 #include "engine/text_stream.h"
 #include "platform/afx_message_box.h"
 
 namespace vestro {
+namespace {
+
+// Before a problem file is opened (and emptied), when it is a regular file:
+// false, with the message shown, when even the smallest file these problems
+// make does not fit into the room its file system has (counting what the
+// file holds now), or when the user does not want a file that may be over
+// kLargeOutputBytes (the question; a program that cannot ask goes on).
+bool HasRoomFor(const std::string& path, const COutputSize& size) {
+  const std::optional<uint64_t> room = OutputRoom(path);
+  if (!room) return true;
+  if (size.least > *room) {
+    const std::string text =
+        FormatMessageText(CommandMessage::kNoRoom, {FormatSize(size.least), FormatSize(*room)});
+    (void)AfxMessageBox(text.c_str());
+    return false;
+  }
+  if (size.most <= kLargeOutputBytes) return true;
+  const std::string question = FormatMessageText(
+      CommandMessage::kLargeOutput, {FormatSize(size.Estimate()), FormatCount(size.problems)});
+  return AfxMessageBox(question.c_str(), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
+
+}  // namespace
 
 // Checks the four number fields (the first rejected one is reported), then
-// the output path; writes the problem file (or, with a pick, its header
-// line and the picked problems) and reports the outcome. A stop
+// the output path and, for a regular file without a pick, its room and a
+// large size (see HasRoomFor); writes the problem file (or, with a pick,
+// its header line and the picked problems) and reports the outcome. A stop
 // (app/stop_request.h) ends the file after a whole line, without a message.
 void RunGenerate(const ProblemSettings& settings, const PickRequest* pick) {
   GenerateArgs args;
   if (!ReadGenerateArgs(settings, &args)) return;
 
   if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
+  // A pick is at most 100000 lines: its size needs no check.
+  COutputSize size;
+  if (pick == nullptr) {
+    const CountOutcome count =
+        CountProblems(args.denom1Max, args.denom2Max, args.options, args.primeLimit, args.commonDenomMax);
+    if (count.accepted) {
+      size = BoundProblemFileSize(count, args.compact);
+      if (!HasRoomFor(settings.m_strOutputFile, size)) return;
+    }
+  }
   COutputFile output;
   if (!output.Open(settings.m_strOutputFile, nullptr)) {
     return ShowMessage(CommandMessage::kOutputNameInvalid);
@@ -32,9 +71,15 @@ void RunGenerate(const ProblemSettings& settings, const PickRequest* pick) {
   bool written;
   bool stopped;
   {
+    const uint64_t estimate = size.Estimate();
+    CCommandProgress progress([estimate](uint64_t bytes) {
+      if (estimate == 0) return -1;
+      return static_cast<int>(std::min<uint64_t>(bytes * 1000 / estimate, 999));
+    });
     COutputBuffer buffer;
     TextWriter writer(output, buffer.Bytes());
     writer.StopWhen(StopRequest());
+    progress.Watch(writer);
     if (pick != nullptr) {
       const PickOutcome outcome =
           PickProblems(args.denom1Max, args.denom2Max, args.options, args.primeLimit,
@@ -87,10 +132,16 @@ void RunConvert(const ProblemSettings& settings) {
   bool written;
   bool stopped;
   {
+    // The share done is the share of the input read.
+    CCommandProgress progress([&input](uint64_t) {
+      const uint64_t size = input.Size();
+      return size == 0 ? -1 : static_cast<int>(std::min<uint64_t>(input.BytesRead(), size) * 1000 / size);
+    });
     TextReader reader(input);
     COutputBuffer buffer;
     TextWriter writer(output, buffer.Bytes());
     writer.StopWhen(StopRequest());
+    progress.Watch(writer);
     ConvertProblemFile(reader, writer, settings.m_bShowAnswers);
     read = !reader.Failed();
     written = writer.Flush();

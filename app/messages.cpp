@@ -49,6 +49,13 @@ constexpr MessageEntry kMessages[] = {
      "プリンターがありません。プリンターを追加してから印刷してください（PDF保存はできます）。", kError},
     {CommandMessage::kPrintFailed, "印刷できませんでした。プリンターの状態を確かめてください。", kError},
     {CommandMessage::kSheetProblemCount, "この設定の問題は %s 問あります", kNotice},
+    {CommandMessage::kNoRoom, "出力先の空き容量が足りません（必要: 約 %s、空き: %s）。", kError},
+    {CommandMessage::kLargeOutput, "約 %s の問題ファイルを作成します（%s 問）。続けますか？", kError},
+    {CommandMessage::kStopped, "中止しました。出力ファイルは途中までです。", kError},
+    {CommandMessage::kStopButton, "中止", kError},
+    {CommandMessage::kProgressBytes, "書き込み済み: %s", kError},
+    {CommandMessage::kProgressShare, "進み具合: %s", kError},
+    {CommandMessage::kProgressLine, "書き込み済み %s（%s/秒）、進み具合 %s、残り約 %s", kError},
 };
 
 static_assert(sizeof(kMessages) / sizeof(kMessages[0]) ==
@@ -65,6 +72,19 @@ static_assert(InIdOrder(), "the table is indexed by CommandMessage");
 }  // namespace
 
 const char* MessageText(CommandMessage id) { return kMessages[static_cast<size_t>(id)].text; }
+
+std::string FormatMessageText(CommandMessage id, std::initializer_list<std::string_view> args) {
+  const std::string_view text = MessageText(id);
+  std::string result;
+  auto next = args.begin();
+  size_t from = 0;
+  for (size_t at; (at = text.find("%s", from)) != std::string_view::npos; from = at + 2) {
+    result.append(text, from, at - from);
+    if (next != args.end()) result.append(*next++);
+  }
+  result.append(text, from);
+  return result;
+}
 
 void ShowMessage(CommandMessage id) {
   const MessageEntry& entry = kMessages[static_cast<size_t>(id)];

@@ -2,6 +2,10 @@
 // They never go into a file, so they have no Shift_JIS form.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 namespace vestro {
 
 enum class CommandMessage {
@@ -31,11 +35,23 @@ enum class CommandMessage {
   kNoPrinter,             // printing with no printer on the system
   kPrintFailed,           // the printer refused the job
   kSheetProblemCount,     // the window's counter; %s is the number
+  kNoRoom,                // output's file system too small (%s needed, %s free)
+  kLargeOutput,           // question before a large output (%s size, %s problems)
+  kStopped,               // the user stopped the command
+  kStopButton,            // the progress window's stop button
+  kProgressBytes,         // progress window: bytes written (%s)
+  kProgressShare,         // progress window: share done (%s)
+  kProgressLine,          // terminal: bytes (%s), rate (%s), share (%s), time left (%s)
   kCount
 };
 
 // The NUL-terminated UTF-8 text of a message.
 [[nodiscard]] const char* MessageText(CommandMessage id);
+
+// The text of a message with each %s replaced by the next of args, in
+// order (missing ones by nothing).
+[[nodiscard]] std::string FormatMessageText(CommandMessage id,
+                                            std::initializer_list<std::string_view> args);
 
 // Shows the message through AfxMessageBox, with its severity (a notice for
 // kCreated and kMystery, an error for every other), and returns when it is

@@ -42,15 +42,22 @@ for kind in random long-line nul limits valid; do
 done
 
 # The generator at every limit 9999, stopped by Ctrl-C (SIGINT) after a
-# few seconds; its peak memory is read just before.
+# few seconds; its peak memory is read just before. Its 8 TB fit on no disk
+# here, and a regular file that cannot hold them is refused before writing,
+# so the lines go through a pipe into the file.
 for seconds in 1 5; do
+  mkfifo "$work/pipe"
+  cat "$work/pipe" >"$work/endless.csv" &
+  drain=$!
   "$cli" generate --compact --denom1-max 9999 --denom2-max 9999 --common-denom-max 9999 \
-    --prime-denom-max 9999 -o "$work/endless.csv" &
+    --prime-denom-max 9999 -o "$work/pipe" &
   pid=$!
   sleep "$seconds"
   kib="$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$pid/status")"
   kill -INT "$pid"
   wait "$pid" || true
+  wait "$drain" || true
+  rm -f "$work/pipe"
   echo "generate, all limits 9999, Ctrl-C after ${seconds} s: $kib KiB," \
        "$(( $(stat -c %s "$work/endless.csv") >> 20 )) MiB written"
   rm -f "$work/endless.csv"

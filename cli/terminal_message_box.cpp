@@ -23,6 +23,9 @@ int AfxMessageBox(const char* text, MessageSeverity severity) {
   return IDOK;
 }
 
+// A script has nobody to answer a question: the answer is OK, unasked.
+int AfxMessageBox(const char*, UINT) { return IDOK; }
+
 bool TerminalShowedFailure() { return g_bShowedFailure; }
 
 }  // namespace vestro

@@ -71,6 +71,8 @@ void TextWriter::HandOverBlock() {
   std::memmove(begin_, begin_ + capacity_, rest);
   pos_ = begin_ + rest;
   whole_ = whole_ != nullptr && whole_ >= begin_ + capacity_ ? whole_ - capacity_ : nullptr;
+  handed_ += capacity_;
+  if (observer_ != nullptr) observer_->OnBlockWritten(handed_);
 }
 
 void TextWriter::WriteRawSlow(const char* data, size_t size) {

@@ -36,6 +36,17 @@ class ByteSource {
   [[nodiscard]] virtual long Read(char* data, size_t capacity) = 0;
 };
 
+// Told how far a long write has come: a TextWriter calls it after each
+// block it has handed to its sink, never in between, so a writer without
+// one costs nothing and one with it costs what OnBlockWritten does, once a
+// block. It may ask the sink to stop (the sink then fails its next write).
+class WriteObserver {
+ public:
+  virtual ~WriteObserver() = default;
+  // bytesWritten: all bytes the sink has taken so far.
+  virtual void OnBlockWritten(uint64_t bytesWritten) = 0;
+};
+
 // Buffered output text stream. The hot paths (Put, WriteRaw, Reserve) are
 // one bounds check and a copy; making room is a separate out-of-line step.
 //
@@ -132,6 +143,10 @@ class TextWriter {
   [[nodiscard]] bool Flush();
   [[nodiscard]] bool Failed() const { return failed_; }
 
+  // Observer of the blocks handed over (nullptr: none); the caller keeps it
+  // alive while the writer writes.
+  void SetObserver(WriteObserver* observer) { observer_ = observer; }
+
  private:
   // True when a stop has been asked for and not yet carried out.
   bool StopDue() const {
@@ -156,6 +171,8 @@ class TextWriter {
   const std::atomic<bool>* stop_request_ = nullptr;
   bool failed_ = false;
   bool stopped_ = false;
+  WriteObserver* observer_ = nullptr;
+  uint64_t handed_ = 0;  // bytes the sink took in whole blocks
 };
 
 // Composes many lines in place in a TextWriter's buffer with the position

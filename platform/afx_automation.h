@@ -44,6 +44,10 @@ COnScreenMessageBox AfxInspectMessageBox();
 // Presses OK on the message box on screen.
 void AfxCloseMessageBox();
 
+// The window that owns pWnd when pWnd blocks input to the other windows
+// (modal), else nullptr.
+CWnd* AfxGetModalOwner(CWnd* pWnd);
+
 // A key press and release (VK_..., modifiers MK_...) delivered to the window
 // that has the keyboard focus inside pWnd's top-level window, as the
 // keyboard would.

@@ -17,6 +17,9 @@ struct CDialogTemplate;
 class CDialogEx : public CWnd {
  public:
   explicit CDialogEx(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  // A dialog from a template of the platform's own (not the program's
+  // resource table).
+  CDialogEx(const CDialogTemplate& tmpl, CWnd* pParentWnd = nullptr);
   ~CDialogEx() override;
 
   // Creates the window from the template, calls OnInitDialog, shows the
@@ -25,6 +28,15 @@ class CDialogEx : public CWnd {
   virtual INT_PTR DoModal();
   // Ends the modal loop; DoModal returns nResult.
   void EndDialog(int nResult);
+
+  // A modeless run for work that goes on meanwhile on the same thread:
+  // creates the window, calls OnInitDialog and shows it over its owner,
+  // blocking input to every other window, without a loop of its own (see
+  // AfxPumpMessages). FALSE when the template is missing or the window
+  // exists. The modal dialog observer sees it at the next pump.
+  BOOL Create(CWnd* pParentWnd = nullptr);
+  // Hides and destroys a window made by Create.
+  void DestroyWindow();
 
   UINT GetTemplateId() const { return m_nIDTemplate; }
 
@@ -53,12 +65,20 @@ class CDialogEx : public CWnd {
 
  private:
   struct CDialogState;
+  // Makes the window from the template (m_pState set); FALSE without one.
+  BOOL CreateFromTemplate(CWnd* pParentWnd);
   UINT m_nIDTemplate;
+  const CDialogTemplate* m_pTemplate = nullptr;
   CWnd* m_pParentWnd;
   std::unique_ptr<CDialogState> m_pState;
 
   friend struct CDialogState;
 };
+
+// Lets the window system handle every event that is pending (painting,
+// clicks, keys, timers) and returns: what a command that runs on the
+// window's thread calls between pieces of its work.
+void AfxPumpMessages();
 
 // One direction of a data exchange, over one dialog.
 class CDataExchange {

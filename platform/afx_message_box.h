@@ -21,6 +21,15 @@ enum class MessageSeverity { kNotice, kError };
 // text is UTF-8. Returns IDOK (1).
 int AfxMessageBox(const char* text, MessageSeverity severity = MessageSeverity::kError);
 
+inline constexpr UINT MB_OKCANCEL = 0x00000001;
+inline constexpr UINT MB_ICONQUESTION = 0x00000020;
+
+// A question: nType MB_OKCANCEL | MB_ICONQUESTION shows OK and Cancel and
+// returns IDOK or IDCANCEL (Escape and the close box answer Cancel). A
+// program that cannot ask its user (vestro-cli) answers IDOK and shows
+// nothing.
+int AfxMessageBox(const char* text, UINT nType);
+
 // --- The dialog platform's message box (vestro_platform) ---------------------
 
 class CWnd;
@@ -32,11 +41,11 @@ inline constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
 struct CMessageBoxRequest {
   std::string text;     // UTF-8
   std::string caption;  // the executable's file name, no folder, no extension
-  UINT type = 0;        // MB_OK | MB_ICONEXCLAMATION
+  UINT type = 0;        // MB_OK | MB_ICONEXCLAMATION, or MB_OKCANCEL | MB_ICONQUESTION
   CWnd* owner = nullptr;  // the main form while it is open, else none
 };
 
-// Shows a request and returns the button pressed (IDOK).
+// Shows a request and returns the button pressed (IDOK, or IDCANCEL).
 using CMessageBoxPresenter = std::function<int(const CMessageBoxRequest&)>;
 
 // Replaces the presenter (an empty one restores the window) and returns the

@@ -11,8 +11,9 @@ namespace vestro {
 
 // The window class of a template control: "Button" (push buttons, check
 // and radio buttons, group boxes), "Edit", "Static", "ComboBox", the up-down
-// arrows "msctls_updown32" and the page preview "VestroPreview".
-enum class CControlClass { kButton, kEdit, kStatic, kComboBox, kUpDown, kPreview };
+// arrows "msctls_updown32", the progress bar "msctls_progress32" and the
+// page preview "VestroPreview".
+enum class CControlClass { kButton, kEdit, kStatic, kComboBox, kUpDown, kPreview, kProgress };
 
 // One control of a dialog template; position and size in dialog units.
 // For an SS_ICON static, nIconId names the icon and text is unused.

@@ -148,6 +148,12 @@ void AfxCloseMessageBox() {
   }
 }
 
+CWnd* AfxGetModalOwner(CWnd* pWnd) {
+  QWidget* w = AfxWidgetOf(pWnd);
+  if (w == nullptr || !w->isVisible() || !w->isModal()) return nullptr;
+  return AfxWndFromWidget(w->parentWidget());
+}
+
 void AfxPressKey(CWnd* pWnd, UINT nVirtKey, UINT nModifiers) {
   QWidget* target = FocusTarget(pWnd);
   if (target == nullptr) return;

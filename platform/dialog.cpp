@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -189,6 +190,14 @@ QWidget* CreateControl(const CDialogItemTemplate& item, QWidget* parent, std::st
       edit->setFrame((item.style & WS_BORDER) != 0);
       edit->setMaxLength(std::numeric_limits<int>::max());
       widget = edit;
+      break;
+    }
+    case CControlClass::kProgress: {
+      *className = "msctls_progress32";
+      auto* bar = new QProgressBar(parent);
+      bar->setTextVisible(false);
+      widget = bar;
+      takesFocus = false;
       break;
     }
     case CControlClass::kStatic: {
@@ -371,22 +380,53 @@ END_MESSAGE_MAP()
 CDialogEx::CDialogEx(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
+CDialogEx::CDialogEx(const CDialogTemplate& tmpl, CWnd* pParentWnd)
+    : m_nIDTemplate(tmpl.id), m_pTemplate(&tmpl), m_pParentWnd(pParentWnd) {}
+
 CDialogEx::~CDialogEx() {
   if (m_pState) m_pState->Destroy(this);
 }
 
-INT_PTR CDialogEx::DoModal() {
-  const CDialogTemplate* tmpl = AfxFindDialogTemplate(m_nIDTemplate);
-  if (tmpl == nullptr || m_pState) return -1;
+BOOL CDialogEx::CreateFromTemplate(CWnd* pParentWnd) {
+  const CDialogTemplate* tmpl = m_pTemplate ? m_pTemplate : AfxFindDialogTemplate(m_nIDTemplate);
+  if (tmpl == nullptr || m_pState) return FALSE;
   AfxEnsureWindowSystem();
 
   // Owned by the given parent, else by the main window while it is open.
-  CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+  CWnd* owner = pParentWnd ? pParentWnd : AfxGetMainWnd();
   QWidget* parent = owner != this ? AfxWidgetOf(owner) : nullptr;
 
   m_pState = std::make_unique<CDialogState>();
   m_pState->tmpl = tmpl;
   m_pState->Create(this, parent);
+  return TRUE;
+}
+
+BOOL CDialogEx::Create(CWnd* pParentWnd) {
+  if (!CreateFromTemplate(pParentWnd)) return FALSE;
+  CDialogWindow* window = m_pState->window;
+  if (OnInitDialog()) {
+    if (QWidget* first = m_pState->FirstTabStop()) first->setFocus(Qt::TabFocusReason);
+  }
+  QTimer::singleShot(0, window, [this] { AfxNotifyModalDialog(*this); });
+  window->setWindowModality(Qt::ApplicationModal);
+  window->show();
+  window->activateWindow();
+  return TRUE;
+}
+
+void CDialogEx::DestroyWindow() {
+  if (!m_pState) return;
+  m_pState->window->hide();
+  SendMessage(WM_DESTROY);
+  m_pState->Destroy(this);
+  m_pState.reset();
+}
+
+void AfxPumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+INT_PTR CDialogEx::DoModal() {
+  if (!CreateFromTemplate(m_pParentWnd)) return -1;
   CDialogWindow* window = m_pState->window;
 
   if (OnInitDialog()) {

@@ -16,16 +16,20 @@ CMessageBoxPresenter& Presenter() {
   return presenter;
 }
 
-// The box on screen: modal for the whole application, an exclamation icon,
-// OK, owned by the request's owner.
+// The box on screen: modal for the whole application, owned by the
+// request's owner; an exclamation icon and OK, or a question with OK and
+// Cancel.
 int ShowOnScreen(const CMessageBoxRequest& request) {
   AfxEnsureWindowSystem();
-  QMessageBox box(QMessageBox::Warning, QString::fromStdString(request.caption),
-                  QString::fromStdString(request.text), QMessageBox::Ok, AfxWidgetOf(request.owner));
+  const bool question = (request.type & MB_OKCANCEL) != 0;
+  QMessageBox box(question ? QMessageBox::Question : QMessageBox::Warning,
+                  QString::fromStdString(request.caption), QString::fromStdString(request.text),
+                  question ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+                  AfxWidgetOf(request.owner));
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-  return IDOK;
+  if (question) box.setEscapeButton(QMessageBox::Cancel);
+  return box.exec() == QMessageBox::Cancel ? IDCANCEL : IDOK;
 }
 
 }  // namespace
@@ -37,10 +41,14 @@ CMessageBoxPresenter AfxSetMessageBoxPresenter(CMessageBoxPresenter presenter) {
 }
 
 int AfxMessageBox(const char* text, MessageSeverity) {
+  return AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
+int AfxMessageBox(const char* text, UINT nType) {
   CMessageBoxRequest request;
   request.text = text ? text : "";
   request.caption = AfxGetApp() ? AfxGetApp()->m_pszAppName : AfxExecutableName();
-  request.type = MB_OK | MB_ICONEXCLAMATION;
+  request.type = nType;
   CWnd* main = AfxGetMainWnd();
   request.owner = main != nullptr && main->GetSafeHwnd() != nullptr ? main : nullptr;
   return Presenter() ? Presenter()(request) : ShowOnScreen(request);

@@ -230,10 +230,10 @@ TEST_F(GenerateCommand, StoppedRunEndsAfterAWholeLineWithoutAMessage) {
   for (const BOOL compact : {TRUE, FALSE}) {
     SCOPED_TRACE(compact);
     settings.m_bCompact = compact;
-    for (std::string* field : {&settings.m_strDenom1Max, &settings.m_strDenom2Max,
-                               &settings.m_strPrimeDenomMax, &settings.m_strCommonDenomMax}) {
-      *field = "9999";
-    }
+    // 42 MB of compact lines, 321 MB of full ones: files that fit, with no
+    // question before them.
+    settings.m_strDenom1Max = settings.m_strDenom2Max = "60";
+    settings.m_strPrimeDenomMax = settings.m_strCommonDenomMax = "9999";
     RequestStop();
     EXPECT_EQ(Run(), Messages{});
     ClearStopRequest();
@@ -241,7 +241,7 @@ TEST_F(GenerateCommand, StoppedRunEndsAfterAWholeLineWithoutAMessage) {
     ASSERT_GT(bytes.size(), 0u);
     EXPECT_LE(bytes.size(), size_t{1} << 20);
     EXPECT_TRUE(bytes.ends_with("\r\n"));
-    EXPECT_EQ(bytes, GeneratedBeginning(bytes.size(), 9999, 9999, 0xFF, 9999, 9999, compact)
+    EXPECT_EQ(bytes, GeneratedBeginning(bytes.size(), 60, 60, 0xFF, 9999, 9999, compact)
                          .substr(0, bytes.size()));
   }
 }

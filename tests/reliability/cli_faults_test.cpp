@@ -68,14 +68,15 @@ std::string DrawnAlone(const char* line) {
   return sink.bytes;
 }
 
-// Every limit at 9999 would write terabytes; Ctrl-C must stop it at once and
-// leave a file that is the beginning of the problem file, cut at a line end.
+// 150/150 writes a gigabyte (every limit at 9999 would be terabytes, which
+// no disk here has room for); Ctrl-C must stop it at once and leave a file
+// that is the beginning of the problem file, cut at a line end.
 TEST(CliFaults, InterruptedGeneratorLeavesWholeCorrectLines) {
   std::string notExt4;
   TempFolder folder(Ext4Base(&notExt4));
   const std::string output = folder / "endless.csv";
   CliProcess cli(folder, "generate",
-                 {"generate", "--compact", "--denom1-max", "9999", "--denom2-max", "9999",
+                 {"generate", "--compact", "--denom1-max", "150", "--denom2-max", "150",
                   "--common-denom-max", "9999", "--prime-denom-max", "9999", "-o", output});
   // Let it get well past the first flushes.
   for (int k = 0; k < 3000 && FileSize(output) < (4 << 20); ++k) std::this_thread::sleep_for(10ms);
@@ -141,14 +142,18 @@ TEST_F(InterruptedOutput, ProblemFileEndsAfterAWholeLine) {
     for (const auto after : kMoments) {
       SCOPED_TRACE(testing::Message() << (compact ? "compact" : "full") << " lines, Ctrl-C after "
                                       << after.count() << " ms");
-      std::vector<std::string> args{"generate", "--denom1-max", "9999", "--denom2-max", "9999",
+      // About a gigabyte in either form, which takes longer than every
+      // moment and fits on the disk.
+      const std::string limit = compact ? "150" : "80";
+      std::vector<std::string> args{"generate", "--denom1-max", limit, "--denom2-max", limit,
                                     "--common-denom-max", "9999", "--prime-denom-max", "9999",
                                     "-o", output};
       if (compact) args.push_back("--compact");
       const std::string bytes = Interrupted(args, after);
       ASSERT_GT(bytes.size(), 0u);
       EXPECT_TRUE(bytes.ends_with("\r\n")) << "the file ends inside a line";
-      const std::string full = GeneratedBeginning(bytes.size(), 9999, 9999, 0xFF, 9999, 9999, compact);
+      const int max = compact ? 150 : 80;
+      const std::string full = GeneratedBeginning(bytes.size(), max, max, 0xFF, 9999, 9999, compact);
       ASSERT_GE(full.size(), bytes.size());
       EXPECT_TRUE(full.compare(0, bytes.size(), bytes) == 0)
           << "the file is not the beginning of the problem file";

@@ -1,0 +1,42 @@
+// A command's side of its progress display: told of each block its output
+// takes, it reads the clock, and only when the display is due does it work
+// out the figures and show them; a stop the user asks for there becomes the
+// command's stop request (app/stop_request.h).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/text_stream.h"
+#include "platform/afx_progress.h"
+
+namespace vestro {
+
+class CCommandProgress final : public WriteObserver {
+ public:
+  // share: the share done after this many bytes written, in thousandths
+  // (0..1000), or -1 when it is not known (share may be empty). The display
+  // comes from AfxCreateProgressDisplay; with none, nothing is watched.
+  explicit CCommandProgress(std::function<int(uint64_t bytesWritten)> share);
+  CCommandProgress(const CCommandProgress&) = delete;
+  CCommandProgress& operator=(const CCommandProgress&) = delete;
+  // The display disappears.
+  ~CCommandProgress() override;
+
+  // Makes writer report its blocks here (nothing when there is no display).
+  void Watch(TextWriter& writer);
+
+  void OnBlockWritten(uint64_t bytesWritten) override;
+
+ private:
+  std::function<int(uint64_t)> m_share;
+  std::unique_ptr<CProgressDisplay> m_pDisplay;
+  int64_t m_start = 0;
+  int64_t m_due = 0;  // the clock reading at which the display is next due
+};
+
+// Nanoseconds of the monotonic clock.
+[[nodiscard]] int64_t MonotonicNow();
+
+}  // namespace vestro
