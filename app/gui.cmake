@@ -25,7 +25,10 @@ add_library(vestro_dialog OBJECT
   ${VESTRO_ICON_CPP}
 )
 target_include_directories(vestro_dialog PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(vestro_dialog PUBLIC vestro_commands vestro_platform vestro_sheet_command)
+# The sheet command before the commands, and those before the platform: the
+# commands call the platform's progress window, so it must follow them on the
+# link line.
+target_link_libraries(vestro_dialog PUBLIC vestro_sheet_command vestro_commands vestro_platform)
 
 add_executable(vestro)
 target_link_libraries(vestro PRIVATE vestro_dialog vestro_platform_main)
