@@ -13,6 +13,8 @@
 #include "engine/problem_line.h"
 #include "engine/text_stream.h"
 
+#include "tests/support/engine_output.h"
+
 namespace vestro {
 namespace {
 
@@ -38,22 +40,11 @@ GenRun Generate(int d1, int d2, GenOptions options, int prime, int common, int c
   return run;
 }
 
-// The CR LF-terminated lines of a file; fails on a stray byte after the last.
-std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  EXPECT_EQ(start, bytes.size()) << "bytes after the last line end";
-  return lines;
-}
-
 TEST(Generator, SmallLimitsAllOptions) {
   const GenRun run = Generate(4, 4, kAll, 10, 81, 1);
   EXPECT_EQ(run.result, 1);
   EXPECT_EQ(run.console, "");
-  const std::vector<std::string> lines = Lines(run.bytes);
+  const std::vector<std::string> lines = SplitLines(run.bytes);
   ASSERT_EQ(lines.size(), 50u);
   const std::vector<std::string> first(lines.begin(), lines.begin() + 5);
   EXPECT_EQ(first, (std::vector<std::string>{"a,C,1,2,+,1,2", "c,A,1,2,+,1,3", "c,A,1,2,+,2,3",
@@ -74,7 +65,7 @@ TEST(Generator, SubtractionRaisesTheSmallerFirstFraction) {
 }
 
 TEST(Generator, PrimeAndCommonLimitsAndTypeGates) {
-  const std::vector<std::string> lines = Lines(Generate(6, 6, 0x8F, 3, 12, 1).bytes);
+  const std::vector<std::string> lines = SplitLines(Generate(6, 6, 0x8F, 3, 12, 1).bytes);
   EXPECT_EQ(lines.size(), 20u);
   bool saw_4 = false, saw_6 = false;
   for (const std::string& line : lines) {
@@ -99,10 +90,10 @@ TEST(Generator, ReductionGates) {
   EXPECT_EQ(none.result, 1);
   EXPECT_EQ(none.bytes, "");
   // Only "reduction needed": classes B and C, whole numbers and 0 included.
-  for (const std::string& line : Lines(Generate(8, 8, 0xFE, 10, 81, 1).bytes)) {
+  for (const std::string& line : SplitLines(Generate(8, 8, 0xFE, 10, 81, 1).bytes)) {
     EXPECT_NE(line[2], 'A') << line;
   }
-  for (const std::string& line : Lines(Generate(8, 8, 0xFD, 10, 81, 1).bytes)) {
+  for (const std::string& line : SplitLines(Generate(8, 8, 0xFD, 10, 81, 1).bytes)) {
     EXPECT_EQ(line[2], 'A') << line;
   }
   EXPECT_NE(Generate(8, 8, 0xFE, 10, 81, 1).bytes.find("a,C,1,2,-,1,2\r\n"), std::string::npos);
@@ -141,8 +132,8 @@ TEST(Generator, DenominatorLimitsBelowTwoGiveNothing) {
 // (WriteFullLine) makes of the compact line's problem, so the pieces the
 // generator composes its full lines from can never drift from the format.
 TEST(Generator, FullLinesFollowTheCompactOnesOneForOne) {
-  const std::vector<std::string> compact = Lines(Generate(12, 10, kAll, 7, 60, 1).bytes);
-  const std::vector<std::string> full = Lines(Generate(12, 10, kAll, 7, 60, 0).bytes);
+  const std::vector<std::string> compact = SplitLines(Generate(12, 10, kAll, 7, 60, 1).bytes);
+  const std::vector<std::string> full = SplitLines(Generate(12, 10, kAll, 7, 60, 0).bytes);
   ASSERT_EQ(compact.size(), full.size());
   StringSink reference;
   {
@@ -156,7 +147,7 @@ TEST(Generator, FullLinesFollowTheCompactOnesOneForOne) {
       WriteFullLine(out, type, cls, c, g, op, j, i, L, d);
     }
   }
-  EXPECT_EQ(Lines(reference.bytes), full);
+  EXPECT_EQ(SplitLines(reference.bytes), full);
   for (size_t k = 0; k < compact.size(); ++k) {
     // "T,R,c,g,o,j,i" against the full line's fields 3..9: "c,/,g,o,j,/,i".
     int c, g, j, i;
@@ -171,7 +162,7 @@ TEST(Generator, FullLinesFollowTheCompactOnesOneForOne) {
 // Every compact line the generator writes passes the converter's checks.
 TEST(Generator, EveryCompactLinePassesTheConverter) {
   const GenRun run = Generate(60, 45, kAll, 23, 900, 1);
-  const std::vector<std::string> lines = Lines(run.bytes);
+  const std::vector<std::string> lines = SplitLines(run.bytes);
   EXPECT_GT(lines.size(), 100000u);
   CountingSink drawn;
   TextWriter out(drawn);
