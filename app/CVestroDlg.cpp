@@ -7,7 +7,6 @@
 #include "app/commands.h"
 #include "app/res/resource.h"
 #include "app/messages.h"
-#include "app/stop_request.h"
 
 namespace vestro {
 
@@ -103,22 +102,11 @@ void CVestroDlg::OnBnClickedConvert() { RunCommand(&RunConvert); }
 
 void CVestroDlg::RunCommand(void (*command)(const ProblemSettings&)) {
   UpdateData(TRUE);
-  ClearStopRequest();
-  m_bCommandRunning = TRUE;
-  command(m_settings);
-  m_bCommandRunning = FALSE;
-  // A stopped command shows no message of its own.
-  if (StopRequested()) ShowMessage(CommandMessage::kStopped);
-  if (m_bCloseAfterCommand) CDialogEx::OnCancel();
+  if (m_command.Run([this, command] { command(m_settings); })) CDialogEx::OnCancel();
 }
 
 void CVestroDlg::OnCancel() {
-  if (m_bCommandRunning) {
-    m_bCloseAfterCommand = TRUE;
-    RequestStop();
-    return;
-  }
-  CDialogEx::OnCancel();
+  if (!m_command.DeferClose()) CDialogEx::OnCancel();
 }
 
 void CVestroDlg::OnBnClickedWorksheet() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/problem_settings.h"
+#include "app/stoppable_command.h"
 #include "platform/afxwin.h"
 
 namespace vestro {
@@ -39,8 +40,7 @@ class CVestroDlg : public CDialogEx {
   // Reads the controls and runs command on them.
   void RunCommand(void (*command)(const ProblemSettings&));
 
-  BOOL m_bCommandRunning = FALSE;
-  BOOL m_bCloseAfterCommand = FALSE;
+  CStoppableCommand m_command;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -155,7 +155,12 @@ void CWorksheetDlg::OnBnClickedSavePdf() {
       WorksheetFileName(request.title, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
   CFileDialog dlg(FALSE, "pdf", name.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.c_str(), this);
   if (dlg.DoModal() != IDOK) return;
-  RunSaveWorksheet(m_settings, request, dlg.GetPathName());
+  const std::string path = dlg.GetPathName();
+  if (m_command.Run([&] { RunSaveWorksheet(m_settings, request, path); })) CDialogEx::OnCancel();
+}
+
+void CWorksheetDlg::OnCancel() {
+  if (!m_command.DeferClose()) CDialogEx::OnCancel();
 }
 
 bool CWorksheetDlg::ReadRequest(WorksheetRequest* request) {

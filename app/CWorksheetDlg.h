@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/problem_settings.h"
+#include "app/stoppable_command.h"
 #include "app/worksheet.h"
 #include "app/worksheet_choices.h"
 #include "platform/afxwin.h"
@@ -39,6 +40,9 @@ class CWorksheetDlg : public CDialogEx {
   void OnBnClickedNextPage();
   void OnBnClickedPrint();
   void OnBnClickedSavePdf();
+  // 閉じる, Escape and the close box: while the PDF is being written, it is
+  // stopped first and the window closes once it has ended.
+  void OnCancel() override;
 
   DECLARE_MESSAGE_MAP()
 
@@ -51,6 +55,7 @@ class CWorksheetDlg : public CDialogEx {
   // Reads and checks the controls; shows the refusal's one message box.
   bool ReadRequest(WorksheetRequest* request);
 
+  CStoppableCommand m_command;  // writing the PDF
   std::unique_ptr<WorksheetPages> m_pPages;
   std::string m_strCounter;  // the count line of the settings
   bool m_bReady = false;     // set once the controls are filled

@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <cstdint>
+
 #include "app/messages.h"
 #include "app/output_size.h"
 #include "app/stop_request.h"
@@ -18,7 +20,8 @@ CCommandProgress::CCommandProgress(std::function<int(uint64_t)> share)
     : m_share(std::move(share)),
       m_pDisplay(AfxCreateProgressDisplay(MessageText(CommandMessage::kStopButton))) {
   m_start = MonotonicNow();
-  if (m_pDisplay) m_due = m_start + m_pDisplay->ShowAfter();
+  // With no display nothing is ever due.
+  m_due = m_pDisplay ? m_start + m_pDisplay->ShowAfter() : INT64_MAX;
 }
 
 CCommandProgress::~CCommandProgress() = default;

@@ -27,6 +27,8 @@ class CCommandProgress final : public WriteObserver {
   // Makes writer report its blocks here (nothing when there is no display).
   void Watch(TextWriter& writer);
 
+  // A command may also call it itself, at the end of each unit of its
+  // work; with no display it does nothing.
   void OnBlockWritten(uint64_t bytesWritten) override;
 
  private:

@@ -5,9 +5,11 @@ add_library(vestro_commands STATIC
   ${CMAKE_CURRENT_LIST_DIR}/number_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/command_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stop_request.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stoppable_command.cpp
   ${CMAKE_CURRENT_LIST_DIR}/generate_args.cpp
   ${CMAKE_CURRENT_LIST_DIR}/command_progress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/output_size.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/output_room.cpp
   ${CMAKE_CURRENT_LIST_DIR}/commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/count_command.cpp
   ${CMAKE_CURRENT_LIST_DIR}/system_seed.cpp

@@ -1,13 +1,13 @@
 #include "app/commands.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "app/command_files.h"
 #include "app/command_progress.h"
 #include "app/generate_args.h"
 #include "app/messages.h"
+#include "app/output_room.h"
 #include "app/output_size.h"
 #include "app/stop_request.h"
 #include "engine/converter.h"
@@ -18,29 +18,6 @@
 #include "platform/afx_message_box.h"
 
 namespace vestro {
-namespace {
-
-// Before a problem file is opened (and emptied), when it is a regular file:
-// false, with the message shown, when even the smallest file these problems
-// make does not fit into the room its file system has (counting what the
-// file holds now), or when the user does not want a file that may be over
-// kLargeOutputBytes (the question; a program that cannot ask goes on).
-bool HasRoomFor(const std::string& path, const COutputSize& size) {
-  const std::optional<uint64_t> room = OutputRoom(path);
-  if (!room) return true;
-  if (size.least > *room) {
-    const std::string text =
-        FormatMessageText(CommandMessage::kNoRoom, {FormatSize(size.least), FormatSize(*room)});
-    (void)AfxMessageBox(text.c_str());
-    return false;
-  }
-  if (size.most <= kLargeOutputBytes) return true;
-  const std::string question = FormatMessageText(
-      CommandMessage::kLargeOutput, {FormatSize(size.Estimate()), FormatCount(size.problems)});
-  return AfxMessageBox(question.c_str(), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
-}
-
-}  // namespace
 
 // Checks the four number fields (the first rejected one is reported), then
 // the output path and, for a regular file without a pick, its room and a

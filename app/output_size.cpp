@@ -42,6 +42,15 @@ COutputSize BoundProblemFileSize(const CountOutcome& count, int compact) {
   return size;
 }
 
+COutputSize BoundSheetFileSize(uint64_t pages) {
+  constexpr uint64_t kShortestPdf = 4096;
+  constexpr uint64_t kShortestPage = 512;
+  COutputSize size;
+  size.least = kShortestPdf + kShortestPage * pages;
+  size.most = size.least;
+  return size;
+}
+
 std::string FormatSize(uint64_t bytes) {
   static constexpr const char* kUnits[] = {"KB", "MB", "GB", "TB"};
   double value = static_cast<double>(bytes) / 1000;

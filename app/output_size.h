@@ -1,6 +1,6 @@
-// How large a problem file will be, known before it is written: the
-// problem counts give bounds, each line's length lying between what its
-// fewest and its most digits make.
+// How large an output will be, known before it is written: for a problem
+// file the problem counts give bounds, each line's length lying between
+// what its fewest and its most digits make; for a sheet its pages do.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,12 @@ struct COutputSize {
 // 15 bytes; a full line at least its two labels, its punctuation and one
 // digit for each number. The upper bounds are the count's own.
 [[nodiscard]] COutputSize BoundProblemFileSize(const CountOutcome& count, int compact);
+
+// The bounds for a typeset sheet of this many pages: no PDF of them is
+// smaller than its fonts and the objects of each page (a page of one
+// problem with no name line takes about 1.1 KB, a file of one such page
+// 8.4 KB). A sheet is never large, so most is least.
+[[nodiscard]] COutputSize BoundSheetFileSize(uint64_t pages);
 
 // Above this a file "may be large": the form asks before it writes one.
 inline constexpr uint64_t kLargeOutputBytes = 1'000'000'000;

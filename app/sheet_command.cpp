@@ -1,12 +1,17 @@
 #include "app/sheet_command.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "app/command_files.h"
+#include "app/command_progress.h"
 #include "app/generate_args.h"
 #include "app/messages.h"
+#include "app/output_room.h"
+#include "app/output_size.h"
+#include "app/stop_request.h"
 #include "engine/japanese_texts.h"
 #include "engine/memory_stream.h"
 #include "engine/problem_pick.h"
@@ -43,6 +48,19 @@ void ReadProblems(TextReader& in, std::vector<SheetProblem>* problems, std::stri
   }
 }
 
+// Opens the compact file path as input (shared for reading, left open) and
+// reads its problems as one version into *versions. The refusal, if any:
+// an input that cannot be opened or read to its end.
+std::optional<CommandMessage> ReadSheetFile(const std::string& path, CInputFile& input,
+                                            std::vector<SheetVersion>* versions) {
+  if (!input.Open(path)) return CommandMessage::kInputFileMissing;
+  versions->resize(1);
+  TextReader reader(input);
+  ReadProblems(reader, &(*versions)[0].problems, &(*versions)[0].footerNote);
+  if (reader.Failed()) return CommandMessage::kReadFailed;
+  return std::nullopt;
+}
+
 // The PDF writer's bytes into the command's buffered output, which hands
 // the file whole blocks; a write error stays in the TextWriter for Flush.
 class BufferedSink final : public ByteSink {
@@ -50,11 +68,15 @@ class BufferedSink final : public ByteSink {
   explicit BufferedSink(TextWriter& writer) : writer_(writer) {}
   bool Write(const char* data, size_t size) override {
     writer_.WriteRaw(data, size);
+    taken_ += size;
     return true;
   }
+  // The bytes of the PDF so far.
+  [[nodiscard]] uint64_t Taken() const { return taken_; }
 
  private:
   TextWriter& writer_;
+  uint64_t taken_ = 0;
 };
 
 // The versions of a picked sheet: version k picks from seed + k and is
@@ -91,54 +113,6 @@ bool PickVersions(const ProblemSettings& settings, const SheetRequest& sheet,
   return true;
 }
 
-}  // namespace
-
-void RunSheet(const ProblemSettings& settings, const SheetRequest& sheet) {
-  std::vector<SheetVersion> versions;
-  CInputFile input;
-  if (settings.m_strInputFile.empty()) {
-    if (!PickVersions(settings, sheet, &versions)) return;
-    if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
-  } else {
-    if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
-    if (!input.Open(settings.m_strInputFile)) return ShowMessage(CommandMessage::kInputFileMissing);
-    versions.resize(1);
-    TextReader reader(input);
-    ReadProblems(reader, &versions[0].problems, &versions[0].footerNote);
-    if (reader.Failed()) return ShowMessage(CommandMessage::kReadFailed);
-  }
-  for (const SheetVersion& version : versions) {
-    if (version.problems.empty()) return ShowMessage(CommandMessage::kSheetNoProblems);
-    if (version.problems.size() > kMaxSheetProblems) {
-      return ShowMessage(CommandMessage::kSheetTooManyProblems);
-    }
-  }
-  if (!SheetFontsAvailable()) return ShowMessage(CommandMessage::kSheetFontMissing);
-  const SheetLayout layout = LayoutSheet(versions, sheet.options, *MakeSheetTextMeasurer());
-  if (layout.error != SheetLayoutError::kNone) return ShowMessage(CommandMessage::kSheetTooSmall);
-
-  COutputFile output;
-  if (!output.Open(settings.m_strOutputFile, &input)) {
-    input.Close();
-    return ShowMessage(CommandMessage::kConvertOutputInvalid);
-  }
-  input.Close();
-  bool written;
-  {
-    COutputBuffer buffer;
-    TextWriter writer(output, buffer.Bytes());
-    BufferedSink sink(writer);
-    const std::string_view title = sheet.options.title.empty() ? Utf8(JpText::kSheetTitle)
-                                                                : sheet.options.title;
-    written = WriteSheetPdf(sink, layout, title);
-    written = writer.Flush() && written;
-  }
-  written = output.Close() && written;
-  ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
-}
-
-namespace {
-
 // The problems of an opened compact file laid out, or the refusal: a read
 // error, no usable problem, too many, no Japanese font, a layout the paper
 // cannot hold.
@@ -155,36 +129,81 @@ SheetPages LayOutVersions(const std::vector<SheetVersion>& versions, const Sheet
   return pages;
 }
 
-// Writes layout as the PDF path, handled as RunSheet handles its output, and
-// shows the one message: created, or why not.
-void WriteSheetFile(const SheetLayout& layout, const SheetRequest& sheet, const std::string& path) {
+// Writes layout as the PDF path, handled as convert handles its output:
+// when it is a regular file, refused before it is opened if even the
+// smallest PDF of these pages cannot fit; never openInput under any name
+// (openInput may be null; it is closed once the output is open or
+// refused); exclusive; write errors reported. Shows the one message:
+// created, or why not. After half a second the program's progress display
+// shows the pages done; a stop (app/stop_request.h) ends the PDF after a
+// whole page, a complete document of fewer pages, without a message.
+void WriteSheetFile(const SheetLayout& layout, const SheetRequest& sheet, const std::string& path,
+                    CInputFile* openInput) {
+  const size_t pages = layout.pages.size();
+  // A stop asked for while the sheet was being laid out leaves the file
+  // untouched.
+  if (StopRequested() || !HasRoomFor(path, BoundSheetFileSize(pages))) {
+    if (openInput != nullptr) openInput->Close();
+    return;
+  }
   COutputFile output;
-  if (!output.Open(path, nullptr)) return ShowMessage(CommandMessage::kConvertOutputInvalid);
+  const bool opened = output.Open(path, openInput);
+  if (openInput != nullptr) openInput->Close();
+  if (!opened) return ShowMessage(CommandMessage::kConvertOutputInvalid);
   bool written;
   {
+    size_t pagesDone = 0;
+    CCommandProgress progress([&pagesDone, pages](uint64_t) {
+      return static_cast<int>(pagesDone * 1000 / pages);
+    });
     COutputBuffer buffer;
     TextWriter writer(output, buffer.Bytes());
     BufferedSink sink(writer);
     const std::string_view title = sheet.options.title.empty() ? Utf8(JpText::kSheetTitle)
                                                                 : sheet.options.title;
-    written = WriteSheetPdf(sink, layout, title);
+    // A page is the sheet's block: the display is told of each one.
+    written = WriteSheetPdf(sink, layout, title, [&](size_t done) {
+      pagesDone = done;
+      progress.OnBlockWritten(sink.Taken());
+      return !StopRequested();
+    });
     written = writer.Flush() && written;
   }
   written = output.Close() && written;
+  if (StopRequested()) return;
   ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
 }
 
 }  // namespace
 
+void RunSheet(const ProblemSettings& settings, const SheetRequest& sheet) {
+  std::vector<SheetVersion> versions;
+  CInputFile input;
+  if (settings.m_strInputFile.empty()) {
+    if (!PickVersions(settings, sheet, &versions)) return;
+    if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
+  } else {
+    if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
+    if (const auto refused = ReadSheetFile(settings.m_strInputFile, input, &versions)) {
+      return ShowMessage(*refused);
+    }
+  }
+  const SheetPages pages = LayOutVersions(versions, sheet);
+  if (!pages.laidOut) {
+    (void)AfxMessageBox(pages.refusal.c_str());
+    return;
+  }
+  WriteSheetFile(pages.layout, sheet, settings.m_strOutputFile, &input);
+}
+
 SheetPages LayOutSheetFile(const ProblemSettings& settings, const SheetRequest& sheet) {
   SheetPages pages;
   if (settings.m_strInputFile.empty()) return pages.Refuse(CommandMessage::kInputNameMissing);
   CInputFile input;
-  if (!input.Open(settings.m_strInputFile)) return pages.Refuse(CommandMessage::kInputFileMissing);
-  std::vector<SheetVersion> versions(1);
-  TextReader reader(input);
-  ReadProblems(reader, &versions[0].problems, &versions[0].footerNote);
-  if (reader.Failed()) return pages.Refuse(CommandMessage::kReadFailed);
+  std::vector<SheetVersion> versions;
+  if (const auto refused = ReadSheetFile(settings.m_strInputFile, input, &versions)) {
+    return pages.Refuse(*refused);
+  }
   return LayOutVersions(versions, sheet);
 }
 
@@ -225,7 +244,7 @@ void RunSheetPick(const GenerateArgs& args, uint64_t count, uint64_t seed, const
     (void)AfxMessageBox(pages.refusal.c_str());
     return;
   }
-  WriteSheetFile(pages.layout, sheet, path);
+  WriteSheetFile(pages.layout, sheet, path, nullptr);
 }
 
 }  // namespace vestro

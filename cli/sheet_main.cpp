@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/sheet_command.h"
+#include "app/stop_request.h"
 #include "app/system_seed.h"
 #include "cli/cli_main.h"
 #include "cli/cli_options.h"
@@ -41,6 +42,9 @@ int main(int argc, char* argv[]) {
                      std::to_string(sheet.pickCount) + " --seed " + std::to_string(sheet.seed);
     if (sheet.versions > 1) sheet.pickNote += " --versions " + std::to_string(sheet.versions);
   }
+  // Ctrl-C ends the PDF after a whole page, a complete document.
+  StopOnInterrupt();
   RunSheet(request.settings, request.sheet);
+  if (StopRequested()) EndAsInterrupted();
   return TerminalShowedFailure() ? kExitFailed : kExitSuccess;
 }

@@ -39,7 +39,8 @@ class SinkDevice final : public QIODevice {
 
 }  // namespace
 
-bool WriteSheetPdf(ByteSink& sink, const SheetLayout& layout, std::string_view title) {
+bool WriteSheetPdf(ByteSink& sink, const SheetLayout& layout, std::string_view title,
+                   const SheetPageDone& pageDone) {
   if (layout.pages.empty()) return false;
   SinkDevice device(sink);
   {
@@ -62,6 +63,7 @@ bool WriteSheetPdf(ByteSink& sink, const SheetLayout& layout, std::string_view t
       painter.scale(scale, scale);
       pagePainter.Paint(painter, layout.pages[k]);
       painter.restore();
+      if (pageDone && !pageDone(k + 1)) break;
     }
     if (!painter.end()) return false;
   }

@@ -3,6 +3,8 @@
 // layer that can be searched and copied).
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string_view>
 
 #include "sheet/sheet_layout.h"
@@ -11,10 +13,17 @@ namespace vestro {
 
 class ByteSink;
 
+// Called after each page is drawn with the number of pages drawn so far;
+// false ends the PDF after that page.
+using SheetPageDone = std::function<bool(size_t pagesDone)>;
+
 // Writes layout's pages, in order, as one PDF to sink, with title as the
 // document's title. Needs a QGuiApplication and SheetFontsAvailable().
-// False when the sink reported a write error (the PDF is then incomplete)
-// or the PDF could not be made; expects at least one page.
-[[nodiscard]] bool WriteSheetPdf(ByteSink& sink, const SheetLayout& layout, std::string_view title);
+// When pageDone (may be empty) asks to stop, the document is finished after
+// the pages drawn so far: a complete PDF of fewer pages. False when the
+// sink reported a write error (the PDF is then incomplete) or the PDF
+// could not be made; expects at least one page.
+[[nodiscard]] bool WriteSheetPdf(ByteSink& sink, const SheetLayout& layout, std::string_view title,
+                                 const SheetPageDone& pageDone = {});
 
 }  // namespace vestro

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,6 @@ namespace vestro {
 namespace {
 
 using namespace std::chrono_literals;
-
-// 45 MB of compact lines, written into a pipe read at about 30 MB/s: a run
-// of well over a second.
-std::vector<std::string> LongGenerate(const std::string& output) {
-  return {"generate", "--compact", "--denom1-max", "60", "--denom2-max", "60",
-          "--common-denom-max", "9999", "--prime-denom-max", "9999", "-o", output};
-}
 
 // Runs vestro-cli with args, a pseudo-terminal as its standard input,
 // output and error; returns everything the terminal received and sets
@@ -52,36 +46,59 @@ std::string RunOnTerminal(const std::vector<std::string>& args, int* status) {
 
 TEST(CliTerminal, ProgressLineOnATerminalOnly) {
   TempFolder folder;
-  const std::string output = folder / "problems.csv";
-  const size_t expected = Generated(60, 60, 0xFF, 9999, 9999, 1).size();
+  const std::string output = folder / "output";
+  const std::string problems = folder / "problems.csv";
+  WriteBytes(problems, PickedCompact(60, 60, 0xFF, 9999, 9999, 10000, 1));
+  const std::string compact = Generated(60, 60, 0xFF, 9999, 9999, 1);
+  // Runs of well over a second: 45 MB of compact lines into a pipe read at
+  // about 30 MB/s, and the 3 MB PDF of 10000 problems into one read at
+  // about 2 MB/s.
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    size_t chunk;
+    std::function<void(const std::string& written)> check;
+  } cases[] = {
+      {"generate",
+       {"generate", "--compact", "--denom1-max", "60", "--denom2-max", "60", "--common-denom-max", "9999",
+        "--prime-denom-max", "9999", "-o", output},
+       1 << 16,
+       [&](const std::string& written) { EXPECT_EQ(written.size(), compact.size()); }},
+      {"sheet",
+       {"sheet", "-i", problems, "-o", output},
+       1 << 12,
+       [](const std::string& written) { EXPECT_TRUE(written.ends_with("%%EOF\n")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string terminal;
+    {
+      SlowFifo fifo(output, c.chunk, 2ms);
+      int status = 0;
+      terminal = RunOnTerminal(c.args, &status);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+      c.check(fifo.Bytes());
+    }
+    // "\r<line>\e[K" at least once, then "\r\e[K" and the message on a
+    // clean line (the terminal turns "\n" into CR LF).
+    const std::string line = "\r書き込み済み ";
+    const size_t first = terminal.find(line);
+    ASSERT_NE(first, std::string::npos) << terminal;
+    // The share done, and the time left from it.
+    EXPECT_NE(terminal.find("/秒）、進み具合 ", first), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("%、残り約 0:00:", first), std::string::npos) << terminal;
+    const std::string end = "\r\x1B[K問題を作成しました。\r\n";
+    ASSERT_GE(terminal.size(), end.size());
+    EXPECT_EQ(terminal.substr(terminal.size() - end.size()), end) << terminal;
+    EXPECT_EQ(terminal.find(line, terminal.size() - end.size()), std::string::npos);
 
-  std::string terminal;
-  {
-    SlowFifo fifo(output, 1 << 16, 2ms);
-    int status = 0;
-    terminal = RunOnTerminal(LongGenerate(output), &status);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(fifo.Bytes().size(), expected);
+    SlowFifo fifo(output, c.chunk, 2ms);
+    const Outcome plain = RunProgram(folder / "plain", VESTRO_CLI, c.args);
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.out, "問題を作成しました。\n");
+    EXPECT_EQ(plain.err, "");
+    c.check(fifo.Bytes());
   }
-  // "\r<line>\e[K" at least once, then "\r\e[K" and the message on a clean
-  // line (the terminal turns "\n" into CR LF).
-  const std::string line = "\r書き込み済み ";
-  const size_t first = terminal.find(line);
-  ASSERT_NE(first, std::string::npos) << terminal;
-  // The share from the size worked out before, and the time left from it.
-  EXPECT_NE(terminal.find("/秒）、進み具合 ", first), std::string::npos) << terminal;
-  EXPECT_NE(terminal.find("%、残り約 0:00:", first), std::string::npos) << terminal;
-  const std::string end = "\r\x1B[K問題を作成しました。\r\n";
-  ASSERT_GE(terminal.size(), end.size());
-  EXPECT_EQ(terminal.substr(terminal.size() - end.size()), end) << terminal;
-  EXPECT_EQ(terminal.find(line, terminal.size() - end.size()), std::string::npos);
-
-  SlowFifo fifo(output, 1 << 16, 2ms);
-  const Outcome plain = RunProgram(folder / "plain", VESTRO_CLI, LongGenerate(output));
-  EXPECT_EQ(plain.status, 0);
-  EXPECT_EQ(plain.out, "問題を作成しました。\n");
-  EXPECT_EQ(plain.err, "");
-  EXPECT_EQ(fifo.Bytes().size(), expected);
 }
 
 }  // namespace

@@ -130,11 +130,8 @@ TEST_F(FormProgress, ClosingTheFormStopsTheCommandFirst) {
   SlowFifo fifo(PathOf("problems.csv"), 1 << 16, 2ms);
   CVestroDlg* form = nullptr;
   bool windowSeen = false;
-  // The progress window stays until the command has ended, which the
-  // fixture's handlers do not allow: this test watches it itself.
-  CModalDialogObserver fixture;
-  fixture = AfxSetModalDialogObserver([&](CDialogEx& dialog) {
-    if (dialog.GetTemplateId() != CProgressDlg::IDD) return fixture(dialog);
+  // The progress window stays until the command has ended.
+  OnDialogLeftOpen(CProgressDlg::IDD, [&](CDialogEx&) {
     windowSeen = true;
     AfxCloseWindow(form);
   });
@@ -143,7 +140,6 @@ TEST_F(FormProgress, ClosingTheFormStopsTheCommandFirst) {
     SetLargeGenerate(dlg, PathOf("problems.csv"));
     AfxClickLeft(dlg.GetDlgItem(IDC_GENERATE));
   });
-  AfxSetModalDialogObserver(std::move(fixture));
   EXPECT_TRUE(windowSeen);
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(Texts(m_messages), std::vector<std::string>{kStopped});

@@ -27,7 +27,8 @@ void GuiTest::SetUp() {
     } else {
       it->second(dialog);
     }
-    if (dialog.GetSafeHwnd() != nullptr && dialog.IsWindowVisible()) {
+    if (m_mayStayOpen.count(dialog.GetTemplateId()) == 0 && dialog.GetSafeHwnd() != nullptr &&
+        dialog.IsWindowVisible()) {
       ADD_FAILURE() << "dialog " << dialog.GetTemplateId() << " was left open";
       dialog.EndDialog(-2);
     }
@@ -44,6 +45,11 @@ void GuiTest::TearDown() {
 
 void GuiTest::OnDialog(UINT templateId, std::function<void(CDialogEx&)> handler) {
   m_handlers[templateId] = std::move(handler);
+}
+
+void GuiTest::OnDialogLeftOpen(UINT templateId, std::function<void(CDialogEx&)> handler) {
+  m_handlers[templateId] = std::move(handler);
+  m_mayStayOpen.insert(templateId);
 }
 
 INT_PTR GuiTest::RunForm(std::function<void(CVestroDlg&)> handler, ProblemSettings* settings) {

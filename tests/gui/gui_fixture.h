@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class GuiTest : public ::testing::Test {
   // What to do once the dialog with this template id is up. The handler
   // must close it; one that does not is a failure and the dialog is ended.
   void OnDialog(UINT templateId, std::function<void(CDialogEx&)> handler);
+  // The same for a dialog that stays up once its handler has run, such as
+  // a progress window that lasts until its command has ended.
+  void OnDialogLeftOpen(UINT templateId, std::function<void(CDialogEx&)> handler);
 
   // Runs the main form as start-up does (the application's main window)
   // and returns its DoModal result. settings, when given, receives the
@@ -39,6 +43,7 @@ class GuiTest : public ::testing::Test {
 
  private:
   std::map<UINT, std::function<void(CDialogEx&)>> m_handlers;
+  std::set<UINT> m_mayStayOpen;
   std::string m_folder;
   CMessageBoxPresenter m_previousPresenter;
   CModalDialogObserver m_previousObserver;

@@ -23,6 +23,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/engine_output.h"
 #include "tests/support/ext4_folder.h"
+#include "tests/support/stopped_pdf.h"
 
 namespace vestro {
 namespace {
@@ -184,6 +185,17 @@ TEST_F(InterruptedOutput, WorksheetEndsAfterAWholeDrawing) {
       EXPECT_TRUE(full.compare(0, bytes.size(), bytes) == 0)
           << "the file is not the beginning of the worksheet";
     }
+  }
+}
+
+TEST_F(InterruptedOutput, SheetEndsAfterAWholePage) {
+  // 10000 problems, 500 pages and their key: seconds of work.
+  const std::string problems = folder / "problems.csv";
+  WriteBytes(problems, PickedCompact(60, 60, 0xFF, 9999, 9999, 10000, 1));
+  for (const auto after : kMoments) {
+    SCOPED_TRACE(testing::Message() << "Ctrl-C after " << after.count() << " ms");
+    (void)Interrupted({"sheet", "-i", problems, "-o", output}, after);
+    ExpectStoppedSheetPdf(output, 1000);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/output_size.h"
 #include "engine/worked_problem.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_painter.h"
@@ -108,6 +109,22 @@ class SheetPdf : public ::testing::Test {
 };
 
 std::string N(int n) { return std::to_string(n); }
+
+// The size a sheet is refused by when its disk has less room is a true
+// lower bound: the smallest sheets there are, of one page and of many,
+// are larger.
+TEST_F(SheetPdf, NoSheetIsSmallerThanItsLeastSize) {
+  for (const int pages : {1, 200}) {
+    SCOPED_TRACE(pages);
+    const std::string input = ProblemFile(static_cast<size_t>(pages), 1);
+    const std::string pdf = folder / "least.pdf";
+    const Outcome o = Cli({"sheet", "-i", input, "-o", pdf, "--per-page", "1", "--columns", "1",
+                           "--answers", "none", "--no-name", "--title", "a"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    ASSERT_NE(Tool("pdfinfo", {pdf}).find("Pages:           " + N(pages) + "\n"), std::string::npos);
+    EXPECT_GE(ReadBytes(pdf).size(), BoundSheetFileSize(static_cast<uint64_t>(pages)).least);
+  }
+}
 
 // Pages and size for every paper and orientation; every font embedded; no
 // ink within 10 mm of an edge on any rendered page.

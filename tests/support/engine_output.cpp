@@ -6,6 +6,7 @@
 
 #include "engine/converter.h"
 #include "engine/memory_stream.h"
+#include "engine/problem_pick.h"
 #include "engine/text_stream.h"
 
 namespace vestro {
@@ -60,6 +61,20 @@ std::string ConvertInto(size_t want, const std::string& input, int showAnswers) 
 std::string Generated(int denom1Max, int denom2Max, GenOptions options, int primeLimit,
                       int commonDenomMax, int compact) {
   return GenerateInto(0, denom1Max, denom2Max, options, primeLimit, commonDenomMax, compact);
+}
+
+std::string PickedCompact(int denom1Max, int denom2Max, GenOptions options, int primeLimit,
+                          int commonDenomMax, uint64_t count, uint64_t seed) {
+  const PickOutcome pick =
+      PickProblems(denom1Max, denom2Max, options, primeLimit, commonDenomMax, count, seed);
+  EXPECT_TRUE(pick.accepted);
+  StringSink sink;
+  {
+    TextWriter out(sink);
+    WritePickHeader(out, pick.problems.size(), pick.admitted, seed);
+    WritePickedProblems(out, pick.problems, 1);
+  }
+  return sink.bytes;
 }
 
 std::string Converted(const std::string& input, int showAnswers) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,11 @@ namespace vestro {
 // The generator's output for these arguments (expects the limits accepted).
 std::string Generated(int denom1Max, int denom2Max, GenOptions options, int primeLimit,
                       int commonDenomMax, int compact);
+
+// The compact file of a pick of count problems from these limits with seed,
+// its header line first, as `generate --compact --pick` writes it.
+std::string PickedCompact(int denom1Max, int denom2Max, GenOptions options, int primeLimit,
+                          int commonDenomMax, uint64_t count, uint64_t seed);
 
 // The converter's worksheet for this input.
 std::string Converted(const std::string& input, int showAnswers);
