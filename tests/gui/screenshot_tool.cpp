@@ -1,8 +1,10 @@
 // vestro_screenshots <folder>: starts the program as usual, photographs the
-// form with its defaults, the About box opened from its window menu and the
+// form with its defaults, the About box opened from its window menu, the
 // worksheet window opened with the (4) button (its problems from a compact
 // file of 20 problems of the form's defaults, named as the form's input
-// file), and writes form.png, about.png and worksheet.png into the folder.
+// file) and the progress window of a long (1) (300/300, prime 3, compact
+// lines into /dev/null), and writes form.png, about.png, worksheet.png and
+// progress.png into the folder.
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +15,8 @@
 #include "app/CVestroApp.h"
 #include "app/res/resource.h"
 #include "platform/afx_automation.h"
+#include "platform/afx_message_box.h"
+#include "platform/afx_progress_dlg.h"
 #include "platform/afxwin.h"
 #include "tests/support/engine_output.h"
 
@@ -45,14 +49,27 @@ int main(int argc, char** argv) {
         saved &= AfxSaveWindowPicture(&dialog, (folder + "/worksheet.png").c_str()) != FALSE;
         dialog.EndDialog(IDCANCEL);
         return;
+      case CProgressDlg::IDD:
+        saved &= AfxSaveWindowPicture(&dialog, (folder + "/progress.png").c_str()) != FALSE;
+        AfxClickLeft(dialog.GetDlgItem(IDCANCEL));
+        return;
       default:
         saved &= AfxSaveWindowPicture(&dialog, (folder + "/form.png").c_str()) != FALSE;
         dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
         dialog.GetDlgItem(IDC_INPUT_FILE)->SetWindowText(problems.c_str());
         AfxClickLeft(dialog.GetDlgItem(IDC_WORKSHEET));
+        dialog.GetDlgItem(IDC_DENOM1_MAX)->SetWindowText("300");
+        dialog.GetDlgItem(IDC_DENOM2_MAX)->SetWindowText("300");
+        dialog.GetDlgItem(IDC_COMMON_DENOM_MAX)->SetWindowText("9999");
+        dialog.GetDlgItem(IDC_PRIME_DENOM_MAX)->SetWindowText("3");
+        AfxClickLeft(dialog.GetDlgItem(IDC_COMPACT));
+        dialog.GetDlgItem(IDC_OUTPUT_FILE)->SetWindowText("/dev/null");
+        AfxClickLeft(dialog.GetDlgItem(IDC_GENERATE));
         dialog.EndDialog(IDCANCEL);
     }
   });
+  // The stopped command's message is answered at once.
+  AfxSetMessageBoxPresenter([](const CMessageBoxRequest&) { return IDOK; });
   char arg0[] = "vestro";
   char* args[] = {arg0, nullptr};
   AfxWinMain(1, args);
