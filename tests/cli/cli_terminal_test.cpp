@@ -48,32 +48,33 @@ TEST(CliTerminal, ProgressLineOnATerminalOnly) {
   TempFolder folder;
   const std::string output = folder / "output";
   const std::string problems = folder / "problems.csv";
-  WriteBytes(problems, PickedCompact(60, 60, 0xFF, 9999, 9999, 10000, 1));
+  WriteBytes(problems, PickedCompact(60, 60, 0xFF, 9999, 9999, 2000, 1));
   const std::string compact = Generated(60, 60, 0xFF, 9999, 9999, 1);
   // Runs of well over a second: 45 MB of compact lines into a pipe read at
-  // about 30 MB/s, and the 3 MB PDF of 10000 problems into one read at
-  // about 2 MB/s.
+  // about 30 MB/s, and the 0.6 MB PDF of 2000 problems into one read at
+  // about 0.4 MB/s.
   const struct {
     const char* name;
     std::vector<std::string> args;
     size_t chunk;
+    std::chrono::milliseconds pause;
     std::function<void(const std::string& written)> check;
   } cases[] = {
       {"generate",
        {"generate", "--compact", "--denom1-max", "60", "--denom2-max", "60", "--common-denom-max", "9999",
         "--prime-denom-max", "9999", "-o", output},
-       1 << 16,
+       1 << 16, 2ms,
        [&](const std::string& written) { EXPECT_EQ(written.size(), compact.size()); }},
       {"sheet",
        {"sheet", "-i", problems, "-o", output},
-       1 << 12,
+       1 << 12, 10ms,
        [](const std::string& written) { EXPECT_TRUE(written.ends_with("%%EOF\n")); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string terminal;
     {
-      SlowFifo fifo(output, c.chunk, 2ms);
+      SlowFifo fifo(output, c.chunk, c.pause);
       int status = 0;
       terminal = RunOnTerminal(c.args, &status);
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
@@ -92,7 +93,7 @@ TEST(CliTerminal, ProgressLineOnATerminalOnly) {
     EXPECT_EQ(terminal.substr(terminal.size() - end.size()), end) << terminal;
     EXPECT_EQ(terminal.find(line, terminal.size() - end.size()), std::string::npos);
 
-    SlowFifo fifo(output, c.chunk, 2ms);
+    SlowFifo fifo(output, c.chunk, c.pause);
     const Outcome plain = RunProgram(folder / "plain", VESTRO_CLI, c.args);
     EXPECT_EQ(plain.status, 0);
     EXPECT_EQ(plain.out, "問題を作成しました。\n");
