@@ -26,13 +26,14 @@ constexpr int kAllPages = 668;
 class WorksheetProgress : public WorksheetTest {
  protected:
   // Asks the window for a sheet of every problem of the form's defaults
-  // and saves it into the slow pipe; stop runs once the window is up.
-  void SaveLongSheet(const std::function<void(CWorksheetDlg&)>& whileUp = {}) {
+  // and saves it into the slow pipe; afterSave looks at the window once the
+  // save has returned, before the test closes it.
+  void SaveLongSheet(const std::function<void(CWorksheetDlg&)>& afterSave = {}) {
     RunWorksheet([](CVestroDlg&) {}, [&](CWorksheetDlg& window) {
       m_window = &window;
       window.GetDlgItem(IDC_WS_PICK_COUNT)->SetWindowText("10000");
       AfxClickLeft(window.GetDlgItem(IDC_WS_SAVE_PDF));
-      if (whileUp) whileUp(window);
+      if (afterSave) afterSave(window);
     });
   }
 
