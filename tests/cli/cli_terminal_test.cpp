@@ -52,7 +52,8 @@ TEST(CliTerminal, ProgressLineOnATerminalOnly) {
   const std::string compact = Generated(60, 60, 0xFF, 9999, 9999, 1);
   // Runs of well over a second: 45 MB of compact lines into a pipe read at
   // about 30 MB/s, and the 0.6 MB PDF of 2000 problems into one read at
-  // about 0.4 MB/s.
+  // about 0.2 MB/s, so that its first 256 KiB block (about 80 of its 200
+  // pages) takes more than the second the line waits for.
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -67,7 +68,7 @@ TEST(CliTerminal, ProgressLineOnATerminalOnly) {
        [&](const std::string& written) { EXPECT_EQ(written.size(), compact.size()); }},
       {"sheet",
        {"sheet", "-i", problems, "-o", output},
-       1 << 12, 10ms,
+       1 << 12, 20ms,
        [](const std::string& written) { EXPECT_TRUE(written.ends_with("%%EOF\n")); }},
   };
   for (const auto& c : cases) {
