@@ -55,15 +55,7 @@ void ExpectStartOfGenerated(const std::string& written) {
 using FormProgress = GuiTest;
 
 TEST_F(FormProgress, TheWindowAppearsAndItsStopEndsTheProblemFileAfterAWholeLine) {
-  const struct {
-    const char* how;
-    void (*stop)(CDialogEx&);
-  } cases[] = {
-      {"stop button", [](CDialogEx& dlg) { AfxClickLeft(dlg.GetDlgItem(IDCANCEL)); }},
-      {"Escape", [](CDialogEx& dlg) { AfxPressKey(&dlg, VK_ESCAPE); }},
-      {"close box", [](CDialogEx& dlg) { AfxCloseWindow(&dlg); }},
-  };
-  for (const auto& c : cases) {
+  for (const ProgressStop& c : kProgressStops) {
     SCOPED_TRACE(c.how);
     m_messages.clear();
     m_dialogsShown.clear();

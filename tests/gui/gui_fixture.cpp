@@ -65,6 +65,12 @@ INT_PTR GuiTest::RunForm(std::function<void(CVestroDlg&)> handler, ProblemSettin
   return result;
 }
 
+const ProgressStop kProgressStops[3] = {
+    {"stop button", [](CDialogEx& dlg) { AfxClickLeft(dlg.GetDlgItem(IDCANCEL)); }},
+    {"Escape", [](CDialogEx& dlg) { AfxPressKey(&dlg, VK_ESCAPE); }},
+    {"close box", [](CDialogEx& dlg) { AfxCloseWindow(&dlg); }},
+};
+
 std::vector<std::string> Texts(const std::vector<CMessageBoxRequest>& messages) {
   std::vector<std::string> texts;
   for (const CMessageBoxRequest& m : messages) texts.push_back(m.text);

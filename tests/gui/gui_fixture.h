@@ -49,6 +49,14 @@ class GuiTest : public ::testing::Test {
   CModalDialogObserver m_previousObserver;
 };
 
+// The ways a user stops a command in its progress window: the stop
+// button, Escape and the close box.
+struct ProgressStop {
+  const char* how;
+  void (*stop)(CDialogEx& progressWindow);
+};
+extern const ProgressStop kProgressStops[3];
+
 // The texts of the messages shown, in order.
 std::vector<std::string> Texts(const std::vector<CMessageBoxRequest>& messages);
 

@@ -48,14 +48,7 @@ class WorksheetProgress : public WorksheetTest {
 };
 
 TEST_F(WorksheetProgress, TheWindowAppearsAndItsStopEndsThePdfAfterAWholePage) {
-  const struct {
-    const char* how;
-    void (*stop)(CDialogEx&);
-  } cases[] = {
-      {"stop button", [](CDialogEx& dlg) { AfxClickLeft(dlg.GetDlgItem(IDCANCEL)); }},
-      {"Escape", [](CDialogEx& dlg) { AfxPressKey(&dlg, VK_ESCAPE); }},
-  };
-  for (const auto& c : cases) {
+  for (const ProgressStop& c : kProgressStops) {
     SCOPED_TRACE(c.how);
     m_messages.clear();
     m_savePath = PathOf("sheet.pdf");
