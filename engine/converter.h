@@ -1,19 +1,12 @@
 // The print-layout converter: compact problem lines in, a worksheet out.
 #pragma once
 
+#include "engine/problem_line.h"
+
 namespace vestro {
 
 class TextReader;
 class TextWriter;
-
-// The seven fields of a compact problem line, as read.
-struct CompactFields {
-  char type;   // T
-  char cls;    // R
-  int c, g;    // first fraction
-  char op;     // o
-  int j, i;    // second fraction
-};
 
 // Reads "%c,%c,%d,%d,%c,%d,%d" the way sscanf does: the letters and the
 // operator are one byte each, taken literally; an integer may be preceded

@@ -43,4 +43,13 @@ void WriteCompactLine(TextWriter& out, char type, char cls, int c, int g, char o
 void WriteFullLine(TextWriter& out, char type, char cls, int c, int g, char op, int j, int i,
                    int L, int d);
 
+// The seven fields of a compact problem line, as read.
+struct CompactFields {
+  char type;   // T
+  char cls;    // R
+  int c, g;    // first fraction
+  char op;     // o
+  int j, i;    // second fraction
+};
+
 }  // namespace vestro
