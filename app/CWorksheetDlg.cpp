@@ -130,7 +130,7 @@ void CWorksheetDlg::OnBnClickedPrint() {
   }
   const int pages = build.pages->GetPageCount();
   dlg.m_pd.nMinPage = dlg.m_pd.nFromPage = 1;
-  dlg.m_pd.nMaxPage = dlg.m_pd.nToPage = static_cast<WORD>(pages);
+  dlg.m_pd.nMaxPage = dlg.m_pd.nToPage = static_cast<DWORD>(pages);
   if (dlg.DoModal() != IDOK) return;
   CDC dc;
   dc.Attach(dlg.GetPrinterDC());

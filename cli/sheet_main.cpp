@@ -35,7 +35,12 @@ int main(int argc, char* argv[]) {
   // Fonts and the PDF writer need a GUI application, never a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(DropQtMessage);
-  QGuiApplication application(argc, argv);
+  // Qt takes its own options (-platform, -style, -reverse, ...) from
+  // anywhere on the line it is given, and aborts on some of them: it gets
+  // the program's name only, so every argument stays the user's.
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  QGuiApplication application(qtArgc, qtArgv);
   UseQtSheetExporter();
   if (request.settings.m_strInputFile.empty()) {
     SheetRequest& sheet = request.sheet;

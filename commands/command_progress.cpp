@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "commands/messages.h"
@@ -16,10 +17,11 @@ int64_t MonotonicNow() {
   return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-CCommandProgress::CCommandProgress(std::function<int(uint64_t)> share)
+CCommandProgress::CCommandProgress(std::function<int(uint64_t)> share, ProgressClock clock)
     : m_share(std::move(share)),
+      m_clock(clock),
       m_pDisplay(AfxCreateProgressDisplay(MessageText(CommandMessage::kStopButton))) {
-  m_start = MonotonicNow();
+  m_start = m_clock();
   // With no display nothing is ever due.
   m_due = m_pDisplay ? m_start + m_pDisplay->ShowAfter() : INT64_MAX;
 }
@@ -32,14 +34,19 @@ void CCommandProgress::Watch(TextWriter& writer) {
 
 // The one clock read is all a block costs until the display is due.
 void CCommandProgress::OnBlockWritten(uint64_t bytesWritten) {
-  const int64_t now = MonotonicNow();
+  const int64_t now = m_clock();
   if (now < m_due) return;
   m_due = now + m_pDisplay->UpdateInterval();
 
   const int permille = m_share ? m_share(bytesWritten) : -1;
   const double seconds = static_cast<double>(now - m_start) / 1e9;
   const std::string bytes = FormatSize(bytesWritten);
-  const std::string rate = FormatSize(static_cast<uint64_t>(static_cast<double>(bytesWritten) / seconds));
+  // A display that shows at once may be due before any time has passed:
+  // there is no rate to tell yet. A rate over a few nanoseconds is held
+  // below what a uint64_t can take.
+  std::string rate = "-";
+  if (seconds > 0)
+    rate = FormatSize(static_cast<uint64_t>(std::min(static_cast<double>(bytesWritten) / seconds, 1e18)));
   std::string share = "-";
   std::string left = "-";
   if (permille >= 0) {

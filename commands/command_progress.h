@@ -1,7 +1,7 @@
 // A command's side of its progress display: told of each block its output
 // takes, it reads the clock, and only when the display is due does it work
 // out the figures and show them; a stop the user asks for there becomes the
-// command's stop request (app/stop_request.h).
+// command's stop request (commands/stop_request.h).
 #pragma once
 
 #include <cstdint>
@@ -13,12 +13,20 @@
 
 namespace vestro {
 
+// Nanoseconds of the monotonic clock.
+[[nodiscard]] int64_t MonotonicNow();
+
+// A clock of nanoseconds that never goes back: MonotonicNow, or a test's.
+using ProgressClock = int64_t (*)();
+
 class CCommandProgress final : public WriteObserver {
  public:
   // share: the share done after this many bytes written, in thousandths
   // (0..1000), or -1 when it is not known (share may be empty). The display
   // comes from AfxCreateProgressDisplay; with none, nothing is watched.
-  explicit CCommandProgress(std::function<int(uint64_t bytesWritten)> share);
+  // clock is read once at the start and once a block.
+  explicit CCommandProgress(std::function<int(uint64_t bytesWritten)> share,
+                            ProgressClock clock = MonotonicNow);
   CCommandProgress(const CCommandProgress&) = delete;
   CCommandProgress& operator=(const CCommandProgress&) = delete;
   // The display disappears.
@@ -33,12 +41,10 @@ class CCommandProgress final : public WriteObserver {
 
  private:
   std::function<int(uint64_t)> m_share;
+  ProgressClock m_clock;
   std::unique_ptr<CProgressDisplay> m_pDisplay;
   int64_t m_start = 0;
   int64_t m_due = 0;  // the clock reading at which the display is next due
 };
-
-// Nanoseconds of the monotonic clock.
-[[nodiscard]] int64_t MonotonicNow();
 
 }  // namespace vestro

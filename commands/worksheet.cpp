@@ -98,9 +98,7 @@ std::string WorksheetCounterText(const ProblemSettings& settings) {
   const CountOutcome count =
       CountProblems(args.denom1Max, args.denom2Max, args.options, args.primeLimit, args.commonDenomMax);
   if (!count.accepted) return std::string();
-  std::string text = MessageText(CommandMessage::kSheetProblemCount);
-  text.replace(text.find("%s"), 2, std::to_string(count.counts.Total()));
-  return text;
+  return FormatMessageText(CommandMessage::kSheetProblemCount, {std::to_string(count.counts.Total())});
 }
 
 std::string DefaultWorksheetTitle() { return std::string(Utf8(JpText::kSheetTitle)); }

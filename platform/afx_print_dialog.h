@@ -21,13 +21,15 @@ inline constexpr DWORD PD_NOSELECTION = 0x00000004;
 inline constexpr DWORD PD_NOPAGENUMS = 0x00000008;
 inline constexpr DWORD PD_HIDEPRINTTOFILE = 0x00100000;
 
+// Pages and copies are 32 bits wide, as the system's newer print dialog
+// has them: a sheet may have more than 65 535 pages.
 struct PRINTDLG {
   DWORD Flags = PD_ALLPAGES;
-  WORD nFromPage = 1;
-  WORD nToPage = 1;
-  WORD nMinPage = 1;
-  WORD nMaxPage = 1;
-  WORD nCopies = 1;
+  DWORD nFromPage = 1;
+  DWORD nToPage = 1;
+  DWORD nMinPage = 1;
+  DWORD nMaxPage = 1;
+  DWORD nCopies = 1;
 };
 
 class CPrintDialog {

@@ -54,7 +54,7 @@ done
 echo "== dependencies"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "$depends"
-for dep in libqt6widgets6 libstdc++6 fonts-ipafont-gothic fonts-ipaexfont-gothic fonts-ipaexfont-mincho; do
+for dep in libqt6widgets6 libstdc++6 fonts-ipafont-gothic fonts-ipaexfont-gothic fonts-ipaexfont-mincho qt6-translations-l10n; do
   grep -q "\b$dep\b" <<<"$depends" || fail "Depends lacks $dep"
 done
 

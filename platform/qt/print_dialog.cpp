@@ -40,11 +40,11 @@ int ShowOnScreen(CPrintDialogRequest& request, QPrinter& printer) {
   dialog.setOptions(options);
   if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
   request.printer = printer.printerName().toStdString();
-  request.pd.nCopies = static_cast<WORD>(std::max(1, printer.copyCount()));
+  request.pd.nCopies = static_cast<DWORD>(std::max(1, printer.copyCount()));
   if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
     request.pd.Flags |= PD_PAGENUMS;
-    request.pd.nFromPage = static_cast<WORD>(printer.fromPage());
-    request.pd.nToPage = static_cast<WORD>(printer.toPage());
+    request.pd.nFromPage = static_cast<DWORD>(printer.fromPage());
+    request.pd.nToPage = static_cast<DWORD>(printer.toPage());
   } else {
     request.pd.Flags &= ~PD_PAGENUMS;
   }

@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -54,6 +57,12 @@ void AfxEnsureWindowSystem(int argc, char** argv) {
   app->setApplicationName(QString::fromStdString(name));
   app->setDesktopFileName(QString::fromStdString(name));
   app->setFont(AfxDialogFont("MS UI Gothic", 9));
+  // Qt's own texts (the question's OK and Cancel, the file and print
+  // dialogs) in Japanese, as the program's are, whatever the locale.
+  auto* translator = new QTranslator(app);
+  if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app->installTranslator(translator);
   if (const CResourceTable* table = AfxGetResourceTable()) {
     if (const CVersionResource* v = table->version)
       app->setApplicationVersion(QStringLiteral("%1.%2.%3.%4")

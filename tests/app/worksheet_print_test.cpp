@@ -113,5 +113,32 @@ TEST_F(WorksheetPrinting, PrintsTheSheetThroughThePrintServer) {
   std::filesystem::remove(written[0]);
 }
 
+// Four versions of 10 000 problems, one to a page, with their answer keys:
+// more pages than 16 bits can count, and the print dialog offers them all.
+TEST_F(WorksheetPrinting, OffersEveryPageOfASheetOfMoreThan65535Pages) {
+  if (Env("VESTRO_TEST_PRINTER").empty()) GTEST_SKIP() << "runs under tests/print/with-print-server.sh";
+  int pages = 0;
+  RunWorksheet(
+      [](CVestroDlg& form) {
+        form.GetDlgItem(IDC_DENOM1_MAX)->SetWindowText("60");
+        form.GetDlgItem(IDC_DENOM2_MAX)->SetWindowText("60");
+        form.GetDlgItem(IDC_COMMON_DENOM_MAX)->SetWindowText("9999");
+        form.GetDlgItem(IDC_PRIME_DENOM_MAX)->SetWindowText("9999");
+      },
+      [&](CWorksheetDlg& window) {
+        window.GetDlgItem(IDC_WS_PER_PAGE)->SetWindowText("1");
+        window.GetDlgItem(IDC_WS_VERSIONS)->SetWindowText("4");
+        window.GetDlgItem(IDC_WS_PICK_COUNT)->SetWindowText("10000");
+        ASSERT_NE(window.GetPages(), nullptr) << window.GetDlgItem(IDC_WS_COUNTER)->GetWindowText();
+        pages = window.GetPages()->GetPageCount();
+        AfxClickLeft(window.GetDlgItem(IDC_WS_PRINT));
+      });
+  EXPECT_GT(pages, 65535);
+  ASSERT_EQ(m_printRequests.size(), 1u);
+  EXPECT_EQ(m_printRequests[0].pd.nMinPage, 1u);
+  EXPECT_EQ(m_printRequests[0].pd.nMaxPage, static_cast<DWORD>(pages));
+  EXPECT_EQ(m_printRequests[0].pd.nToPage, static_cast<DWORD>(pages));
+}
+
 }  // namespace
 }  // namespace vestro

@@ -129,7 +129,11 @@ TEST_F(CountPickCli, CtrlCEndsALongByteCount) {
   ChildProcess cli(folder / "long", VESTRO_CLI,
                    {"count", "--bytes", "--denom1-max", "9999", "--denom2-max", "9999",
                     "--prime-denom-max", "9999", "--common-denom-max", "9999"});
-  std::this_thread::sleep_for(300ms);
+  // Without its handler Ctrl-C would end the count the same way, by
+  // SIGINT with nothing printed: the signal is sent once the program has
+  // its own handler, so the stop goes through it.
+  ASSERT_TRUE(cli.WaitUntilCatches(SIGINT, 10s)) << "Ctrl-C is never caught";
+  std::this_thread::sleep_for(50ms);
   ASSERT_EQ(kill(cli.pid(), SIGINT), 0);
   ASSERT_TRUE(cli.WaitFor(10s)) << "still running after Ctrl-C";
   EXPECT_TRUE(WIFSIGNALED(cli.status()) && WTERMSIG(cli.status()) == SIGINT)

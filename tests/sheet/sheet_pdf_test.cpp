@@ -126,6 +126,22 @@ TEST_F(SheetPdf, NoSheetIsSmallerThanItsLeastSize) {
   }
 }
 
+// Qt reads options of its own (-platform, -style, -reverse, ...) from
+// anywhere on the line it is given; as titles they are the user's text:
+// the sheet is made and titled with it.
+TEST_F(SheetPdf, TitlesThatLookLikeQtOptionsAreTitles) {
+  const std::string input = ProblemFile(4, 1);
+  for (const char* title : {"-platform", "-style", "-reverse", "-qwindowgeometry", "-session", "-plugin",
+                            "-stylesheet", "-widgetcount", "-display", "-nograb"}) {
+    SCOPED_TRACE(title);
+    const std::string pdf = folder / "titled.pdf";
+    const Outcome o = Cli({"sheet", "-i", input, "--title", title, "-o", pdf});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(Tool("pdfinfo", {pdf}).find(std::string("Title:           ") + title + "\n"), std::string::npos);
+    EXPECT_NE(Tool("pdftotext", {"-l", "1", pdf, "-"}).find(title), std::string::npos);
+  }
+}
+
 // Pages and size for every paper and orientation; every font embedded; no
 // ink within 10 mm of an edge on any rendered page.
 TEST_F(SheetPdf, PaperSizesFontsAndClearEdges) {

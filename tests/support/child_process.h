@@ -24,6 +24,9 @@ class ChildProcess {
 
   pid_t pid() const { return pid_; }
 
+  // Waits up to limit for the process to have a handler of its own for
+  // signal (its SigCgt mask in /proc); false when it never had one.
+  [[nodiscard]] bool WaitUntilCatches(int signal, std::chrono::milliseconds limit) const;
   // Waits up to limit for the process to end; false when it is still running.
   [[nodiscard]] bool WaitFor(std::chrono::milliseconds limit);
   // Waits for the process to end and returns its wait status.
