@@ -3,22 +3,15 @@
 #include <cstdio>
 #include <iterator>
 
-#include "engine/japanese_texts.h"
-#include "engine/problem_line.h"
+#include "engine/line_pieces.h"
 
 namespace vestro {
 namespace {
 
-constexpr uint64_t kShortestCompactLine = 15;
+// The shortest lines of a type and class: every number one digit.
+uint64_t ShortestCompactLine() { return CompactLineBytes({}); }
 
-// A full line has 32 bytes of commas, signs and the line end around ten
-// numbers, and after the class 'B' or 'C' its reduced result ("=,n,/,m" or
-// "=,n").
-uint64_t ShortestFullLine(char type, char cls) {
-  const uint64_t labels = Sjis(TypeLabel(type)).size() + Sjis(ClassLabel(cls, type)).size();
-  const uint64_t tail = cls == 'B' ? 7 : cls == 'C' ? 3 : 0;
-  return labels + 32 + 10 + tail;
-}
+uint64_t ShortestFullLine(char type, char cls) { return FullLineBytes({.type = type, .cls = cls}); }
 
 }  // namespace
 
@@ -26,7 +19,7 @@ COutputSize BoundProblemFileSize(const CountOutcome& count, int compact) {
   COutputSize size;
   size.problems = count.counts.Total();
   if (compact) {
-    size.least = kShortestCompactLine * size.problems;
+    size.least = ShortestCompactLine() * size.problems;
     size.most = count.compact_bytes_bound;
   } else {
     for (const char op : {'+', '-'}) {

@@ -54,6 +54,12 @@ inline int CountDigits(uint32_t n) {
   }
 }
 
+// The bytes FormatDecimal writes for value, its sign included.
+inline int DecimalBytes(int value) {
+  const uint32_t n = static_cast<uint32_t>(value);
+  return value < 0 ? 1 + CountDigits(0u - n) : CountDigits(n);
+}
+
 // FormatDecimal for the numbers the table does not hold, kept out of line
 // so that the loops formatting problems stay small.
 [[gnu::noinline]] inline char* FormatLargeDecimal(char* out, int value) {

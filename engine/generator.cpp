@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "engine/decimal.h"
 #include "engine/denominator_pairs.h"
 #include "engine/integer_helpers.h"
 #include "engine/japanese_texts.h"
+#include "engine/line_pieces.h"
 #include "engine/prime_set.h"
 #include "engine/problem_line.h"
 #include "engine/text_piece.h"
@@ -20,17 +19,24 @@
 namespace vestro {
 namespace {
 
-// The widest numbers of a generated line: a denominator or L has at most
-// four digits (every limit is at most kLimitHigh); a raised first numerator
-// c + g, the numerators over L and d stay below 2 * kLimitHigh: five.
-constexpr size_t kDenominatorDigits = 4;
-constexpr size_t kNumeratorDigits = 5;
-static_assert(kLimitHigh < 10000 && 2 * kLimitHigh < 100000);
+// Where the numbers written for each line (j, L/i * j, d) or each first
+// fraction stand in the lines; the runs of pieces between them are prepared
+// ahead, per pair or per first fraction.
+constexpr size_t kCompactC = IndexOf(kCompactLine, LineField::kC);
+constexpr size_t kCompactJ = IndexOf(kCompactLine, LineField::kJ);
+constexpr size_t kFullJ = IndexOf(kFullLine, LineField::kJ);
+constexpr size_t kFullFirst = IndexOf(kFullLine, LineField::kFirstScaled);
+constexpr size_t kFullSecond = IndexOf(kFullLine, LineField::kSecondScaled);
+constexpr size_t kFullResult = IndexOf(kFullLine, LineField::kResult);
 
 // The pieces of a pair: a comma, a slash or "=" and a denominator or L.
 using PairPiece = TextPiece<16>;
-static_assert(1 + kDenominatorDigits + 2 <= PairPiece::kCapacity);  // ",i\r\n"
-static_assert(3 + kDenominatorDigits + 3 <= PairPiece::kCapacity);  // ",/,L,o,"
+static_assert(MostGeneratedBytes(kCompactLine, kCompactJ + 1) + MostGeneratedBytes(kLineEnd) <=
+              PairPiece::kCapacity);
+static_assert(MostGeneratedBytes(kFullLine, kFullJ + 1, kFullFirst) <= PairPiece::kCapacity);
+static_assert(MostGeneratedBytes(kFullLine, kFullFirst + 1, kFullSecond) <= PairPiece::kCapacity);
+static_assert(MostGeneratedBytes(kFullLine, kFullSecond + 1, kFullResult) <= PairPiece::kCapacity);
+static_assert(MostGeneratedBytes(kFullLine, kFullResult + 1) <= PairPiece::kCapacity);
 
 // A denominator pair's data and the text pieces made from it, computed once
 // per g.
@@ -50,15 +56,18 @@ struct PairInfo : PairData {
 // label,c,/,g,o,", for each class and for c as written or raised. Made for
 // one first fraction and pair type, when that type first occurs for it.
 struct FullLineHeads {
-  using Piece = TextPiece<160>;  // longest label pair (129 bytes) and the fraction
+  using Piece = TextPiece<160>;
 
-  void Make(char type, int c, int g, char op) {
+  // Out of line, as PreparePairs is: made once for a first fraction, the
+  // heads would only crowd the line loops they are inlined into (2% more
+  // instructions for the full lines).
+  [[gnu::noinline]] void Make(char type, int c, int g, char op) {
     for (char cls = 'A'; cls <= 'C'; ++cls) {
       for (int raised = 0; raised < 2; ++raised) {
         Piece& head = piece[cls - 'A'][raised];
         head.Clear();
-        head.Append(Sjis(TypeLabel(type))).Append(',').Append(Sjis(ClassLabel(cls, type))).Append(',');
-        head.AppendDecimal(raised ? c + g : c).Append(",/,").AppendDecimal(g).Append(',').Append(op).Append(',');
+        PutPieces<kFullLine, 0, kFullJ>(
+            head, {.type = type, .cls = cls, .op = op, .c = raised ? c + g : c, .g = g});
       }
     }
   }
@@ -66,27 +75,28 @@ struct FullLineHeads {
   Piece piece[3][2];
   long made_for = -1;  // the first fraction they were made for
 };
+static_assert(MostGeneratedBytes(kFullLine, 0, kFullJ) <= FullLineHeads::Piece::kCapacity);
 
 using MiddlePiece = TextPiece<32>;  // ",/,i,=,Lc/g,/,L,o,"
-static_assert(2 * (3 + kDenominatorDigits + 3) + kNumeratorDigits <= MiddlePiece::kCapacity);
+static_assert(MostGeneratedBytes(kFullLine, kFullJ + 1, kFullSecond) <= MiddlePiece::kCapacity);
 using CompactPrefix = TextPiece<32>;  // "c,g,o,"
-static_assert(kNumeratorDigits + 1 + kDenominatorDigits + 3 <= CompactPrefix::kCapacity);
+static_assert(MostGeneratedBytes(kCompactLine, kCompactC, kCompactJ) <= CompactPrefix::kCapacity);
 
-// Room for one compact line: "T,R,", the prefix, j and the tail piece, each
-// piece copied whole and each number given its widest store.
-constexpr size_t kCompactLineRoom =
-    4 + CompactPrefix::kCapacity + kMaxDecimalBytes + PairPiece::kCapacity;
-
-// The end of a full line after ",/,L,": for class B, the longest,
-// "=,d/G,/,L/G" and the line end.
-constexpr size_t kFullLineTailRoom = 2 + kMaxDecimalBytes + 3 + kMaxDecimalBytes + 2;
+// Room for one compact line, in the order the line loop stores it: "T,R,",
+// the prefix, j and the tail, each piece copied whole and j given its
+// widest store.
+constexpr size_t kCompactLineRoom = StoreRoom(kCompactLine, 0, kCompactC) +
+                                    CompactPrefix::kCapacity +
+                                    StoreRoom(kCompactLine, kCompactJ, kCompactJ + 1) +
+                                    PairPiece::kCapacity;
 
 // Room for one full line composed from pieces, in the order WriteFullLine
-// places them: head, j, middle, L*j/i, ",/,L,=,", d, ",/,L," and the tail.
-constexpr size_t kFullLineRoom = FullLineHeads::Piece::kCapacity + kMaxDecimalBytes +
-                                 MiddlePiece::kCapacity + kMaxDecimalBytes +
-                                 PairPiece::kCapacity + kMaxDecimalBytes +
-                                 PairPiece::kCapacity + kFullLineTailRoom;
+// places them: head, j, middle, L*j/i, ",/,L,=,", d, ",/,L," and the end.
+constexpr size_t kFullLineRoom =
+    FullLineHeads::Piece::kCapacity + StoreRoom(kFullLine, kFullJ, kFullJ + 1) +
+    MiddlePiece::kCapacity + StoreRoom(kFullLine, kFullSecond, kFullSecond + 1) +
+    PairPiece::kCapacity + StoreRoom(kFullLine, kFullResult, kFullResult + 1) +
+    PairPiece::kCapacity + kFullLineEndRoom;
 static_assert(kFullLineRoom <= TextWriter::kMinCapacity, "a line must fit one reservation");
 static_assert(kCompactLineRoom <= TextWriter::kMinCapacity, "a line must fit one reservation");
 
@@ -126,24 +136,25 @@ class Enumerator {
   }
 
   // Fills pairs_ for this g; false when no i pairs with it at all.
-  bool PreparePairs(char op, int g) {
+  [[gnu::noinline]] bool PreparePairs(char op, int g) {
     bool any = false;
     for (int i = 2; i <= limits_.second_max; ++i) {
       PairInfo& pair = pairs_[i];
       pair.wanted = denominators_.Describe(g, i, &pair);
       if (!pair.wanted) continue;
       any = true;
-      const int common = pair.common;
+      const LineValues values{.op = op, .i = i, .common = pair.common};
       pair.tail.Clear();
-      pair.tail.Append(',').AppendDecimal(i).Append("\r\n");
+      PutPieces<kCompactLine, kCompactJ + 1>(pair.tail, values);
+      PutPieces<kLineEnd>(pair.tail, values);
       pair.then_first.Clear();
-      pair.then_first.Append(",/,").AppendDecimal(i).Append(",=,");
+      PutPieces<kFullLine, kFullJ + 1, kFullFirst>(pair.then_first, values);
       pair.then_op.Clear();
-      pair.then_op.Append(",/,").AppendDecimal(common).Append(',').Append(op).Append(',');
+      PutPieces<kFullLine, kFullFirst + 1, kFullSecond>(pair.then_op, values);
       pair.then_common.Clear();
-      pair.then_common.Append(",/,").AppendDecimal(common).Append(",=,");
+      PutPieces<kFullLine, kFullSecond + 1, kFullResult>(pair.then_common, values);
       pair.over_common.Clear();
-      pair.over_common.Append(",/,").AppendDecimal(common).Append(',');
+      PutPieces<kFullLine, kFullResult + 1>(pair.over_common, values);
     }
     return any;
   }
@@ -155,8 +166,8 @@ class Enumerator {
     CompactPrefix prefix[2];
     if constexpr (kCompact) {
       for (int raised = 0; raised < 2; ++raised) {
-        prefix[raised].AppendDecimal(raised ? c + g : c).Append(',').AppendDecimal(g).Append(',');
-        prefix[raised].Append(op).Append(',');
+        PutPieces<kCompactLine, kCompactC, kCompactJ>(
+            prefix[raised], {.op = op, .c = raised ? c + g : c, .g = g});
       }
     }
     // Full lines: per second denominator ",/,i,=,Lc/g,/,L,o," (also for c
@@ -229,14 +240,15 @@ class Enumerator {
          {&heads.piece[0][1], &heads.piece[1][1], &heads.piece[2][1]}, &middle[1]});
   }
 
-  // The lines of one run. What the loop reads is copied into locals first:
-  // the bytes it stores could alias any memory as far as the compiler
-  // knows, so values read through references would be loaded again for
-  // every line. Without kMayReduce (no prime can divide a result numerator,
+  // The lines of one run, inlined into the loop over the runs: a call for
+  // each run cost the full lines 2% more instructions. What the loop reads
+  // is copied into locals first: the bytes it stores could alias any memory
+  // as far as the compiler knows, so values read through references would
+  // be loaded again for every line. Without kMayReduce (no prime can divide a result numerator,
   // as for coprime denominators) every line is of class 'A', and the loop
   // has no class to decide.
   template <bool kCompact, bool kMayReduce>
-  void WriteLines(char op, const PairInfo& pair, const LineRun& run) {
+  [[gnu::always_inline]] void WriteLines(char op, const PairInfo& pair, const LineRun& run) {
     const bool want_reduced = limits_.options & GEN_REDUCE_NEEDED;
     const bool want_irreducible = limits_.options & GEN_REDUCE_NOT_NEEDED;
     if (!kMayReduce && !want_irreducible) return;
@@ -263,46 +275,41 @@ class Enumerator {
         if (cls == 'A' ? !want_irreducible : !want_reduced) continue;
       }
 
-      char* p = lines.Begin();
+      LineCursor line{lines.Begin()};
       if constexpr (kCompact) {
-        p[0] = type;
-        p[1] = ',';
-        p[2] = cls;
-        p[3] = ',';
-        p = tail.CopyTo(FormatDecimal(prefix.CopyTo(p + 4), j));
+        PutPieces<kCompactLine, 0, kCompactC>(line, {.type = type, .cls = cls});
+        line.p = prefix.CopyTo(line.p);
+        line.AppendDecimal(j);
+        line.p = tail.CopyTo(line.p);
       } else {
-        p = WriteFullLine(p, pair, cls, *run.head[cls - 'A'], j, middle, second, d);
+        WriteFullLine(line, pair, cls, *run.head[cls - 'A'], j, middle, second, d);
       }
-      lines.End(p);
+      lines.End(line.p);
     }
   }
 
   // The full line of a problem, composed in place from its pieces:
-  // head, j, middle, L*j/i, ",/,L,=,", d, ",/,L," and the tail of its class
-  // ("=,d/L", "=,d/G,/,L/G" or nothing).
-  static char* WriteFullLine(char* p, const PairInfo& pair, char cls,
-                             const FullLineHeads::Piece& head, int j, const MiddlePiece& middle,
-                             int second, int d) {
-    p = FormatDecimal(head.CopyTo(p), j);
-    p = FormatDecimal(middle.CopyTo(p), second);
-    p = FormatDecimal(pair.then_common.CopyTo(p), d);
-    p = pair.over_common.CopyTo(p);
-    if (cls != 'A') {
-      *p++ = '=';
-      *p++ = ',';
-      const uint32_t ud = static_cast<uint32_t>(d), ul = static_cast<uint32_t>(pair.common);
-      if (cls == 'C') {
-        p = FormatDecimal(p, static_cast<int>(ud / ul));
-      } else {
-        const uint32_t gcd = BinaryGcd(ud, ul);
-        p = FormatDecimal(p, static_cast<int>(ud / gcd));
-        std::memcpy(p, ",/,", 3);
-        p = FormatDecimal(p + 3, static_cast<int>(ul / gcd));
-      }
+  // head, j, middle, L*j/i, ",/,L,=,", d, ",/,L," and the end of its class.
+  static void WriteFullLine(LineCursor& line, const PairInfo& pair, char cls,
+                            const FullLineHeads::Piece& head, int j, const MiddlePiece& middle,
+                            int second, int d) {
+    line.p = head.CopyTo(line.p);
+    line.AppendDecimal(j);
+    line.p = middle.CopyTo(line.p);
+    line.AppendDecimal(second);
+    line.p = pair.then_common.CopyTo(line.p);
+    line.AppendDecimal(d);
+    line.p = pair.over_common.CopyTo(line.p);
+    LineValues end{.cls = cls};
+    const uint32_t ud = static_cast<uint32_t>(d), ul = static_cast<uint32_t>(pair.common);
+    if (cls == 'C') {
+      end.whole = static_cast<int>(ud / ul);
+    } else if (cls == 'B') {
+      const uint32_t gcd = BinaryGcd(ud, ul);
+      end.reduced_result = static_cast<int>(ud / gcd);
+      end.reduced_common = static_cast<int>(ul / gcd);
     }
-    *p++ = '\r';
-    *p++ = '\n';
-    return p;
+    PutFullLineEnd(line, end);
   }
 
   TextWriter& out_;

@@ -7,6 +7,7 @@
 #include "engine/denominator_pairs.h"
 #include "engine/integer_helpers.h"
 #include "engine/japanese_texts.h"
+#include "engine/line_pieces.h"
 #include "engine/problem_line.h"
 
 namespace vestro {
@@ -18,6 +19,8 @@ int Digits(uint32_t x) {
 }
 
 // Bytes of a full line's two labels, by type and class.
+static_assert(Occurrences(kFullLine, LineField::kTypeLabel) == 1 &&
+              Occurrences(kFullLine, LineField::kClassLabel) == 1);
 struct LabelSizes {
   int bytes[4][3];
   LabelSizes() {
@@ -47,11 +50,21 @@ int WantedOps(GenOptions options, char (&ops)[2]) {
   return count;
 }
 
-// Bytes of a line "T,R,c,g,o,j,i" + CR LF and of a full line, without the
-// parts that vary from line to line (see WriteFullLine in problem_line.h):
-// the punctuation, the labels not included.
-constexpr int kCompactPunctuation = 11;
-constexpr int kFullPunctuation = 32;
+// Bytes of a compact and of a full line, line end included, without the
+// parts that vary from line to line: the separators, letters and operators,
+// the labels not included. The sums below add the digits of each number the
+// lines hold, L as often as a full line has it.
+constexpr int kCompactPunctuation = FixedBytes(kCompactLine) + FixedBytes(kLineEnd);
+constexpr int kFullPunctuation = FixedBytes(kFullLine) + FixedBytes(kLineEnd);
+constexpr int kCommonsPerFullLine = Occurrences(kFullLine, LineField::kCommon);
+static_assert([] {
+  using enum LineField;
+  return NumbersAre(kCompactLine, {kC, kG, kJ, kI}) &&
+         NumbersAre(kFullLine, {kC, kG, kJ, kI, kFirstScaled, kSecondScaled, kCommon, kCommon,
+                                kCommon, kResult}) &&
+         NumbersAre(kWholeTail, {kWhole}) &&
+         NumbersAre(kReducedTail, {kReducedResult, kReducedCommon});
+}());
 
 // Sums the byte sizes of a setting's lines, pair by pair and, inside a pair,
 // run by run: the lines of one first numerator (as written, or raised)
@@ -227,7 +240,7 @@ class ByteCounter {
       const int scaled_first = pair.first_scale * first;
       const int per_line = kFullPunctuation + LabelBytes(pair.type, 'A') + fixed +
                            Digits(static_cast<uint32_t>(scaled_first)) +
-                           3 * Digits(static_cast<uint32_t>(pair.common));
+                           kCommonsPerFullLine * Digits(static_cast<uint32_t>(pair.common));
       return lines * per_line + j_digits + DigitSum(scaled_steps, from, to) +
              ResultDigitSum(op, scaled_first, from, to);
     }
@@ -246,7 +259,7 @@ class ByteCounter {
       const int base = compact ? kCompactPunctuation + fixed
                                : kFullPunctuation + fixed +
                                      Digits(static_cast<uint32_t>(scaled_first)) +
-                                     3 * Digits(common);
+                                     kCommonsPerFullLine * Digits(common);
       int label[3];
       for (char cls = 'A'; cls <= 'C'; ++cls) label[cls - 'A'] = LabelBytes(pair.type, cls);
       uint64_t sum = 0;
@@ -259,10 +272,10 @@ class ByteCounter {
         if (compact) continue;
         sum += label[cls - 'A'] + Digits(static_cast<uint32_t>(pair.second_scale) * j) + Digits(d);
         if (cls == 'C') {
-          sum += 2 + Digits(d / common);  // "=,d/L"
+          sum += FixedBytes(kWholeTail) + Digits(d / common);
         } else if (cls == 'B') {
           const uint32_t gcd = BinaryGcd(d, common);
-          sum += 5 + Digits(d / gcd) + Digits(common / gcd);  // "=,d/G,/,L/G"
+          sum += FixedBytes(kReducedTail) + Digits(d / gcd) + Digits(common / gcd);
         }
       }
       return sum;
@@ -325,12 +338,16 @@ void AddPairCounts(int g, int i, const PairData& pair, const DenominatorPairs& p
   // numerator below 2g, j below i, results below 2L.
   const int common = pair.common;
   const int numbers = digits(2 * g - 1) + digits(g) + digits(i - 1) + digits(i);
-  const int full_numbers = numbers + digits(pair.first_scale * (2 * g - 1)) + 3 * digits(common) +
+  const int full_numbers = numbers + digits(pair.first_scale * (2 * g - 1)) +
+                           kCommonsPerFullLine * digits(common) +
                            digits(pair.second_scale * (i - 1)) + digits(2 * common);
   for (char cls = 'A'; cls <= 'C'; ++cls) {
     if (!ClassWanted(options, cls)) continue;
     const uint64_t count = counts.Of(cls);
-    const int tail = cls == 'A' ? 0 : cls == 'C' ? 3 : 5 + digits(2 * common) + digits(common);
+    // A reduced result d/G below 2L over L/G.
+    const int tail = cls == 'A'   ? 0
+                     : cls == 'C' ? FixedBytes(kWholeTail) + MostGeneratedDigits(LineField::kWhole)
+                                  : FixedBytes(kReducedTail) + digits(2 * common) + digits(common);
     for (int k = 0; k < op_count; ++k) {
       outcome.counts.Of(ops[k], pair.type, cls) += count;
       outcome.compact_bytes_bound += count * (kCompactPunctuation + numbers);

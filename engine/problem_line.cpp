@@ -1,9 +1,7 @@
 #include "engine/problem_line.h"
 
-#include <cstring>
-
-#include "engine/decimal.h"
 #include "engine/integer_helpers.h"
+#include "engine/line_pieces.h"
 #include "engine/text_stream.h"
 
 namespace vestro {
@@ -38,80 +36,30 @@ JpText ClassLabel(char cls, char type) {
   return (type == 'b' || type == 'd') ? JpText::kClassNoReduceLcm : JpText::kClassNoReduce;
 }
 
-namespace {
-
-char* PutText(char* p, std::string_view s) {
-  std::memcpy(p, s.data(), s.size());
-  return p + s.size();
-}
-
-// ",N" or ",/,N"-style pieces are all short; this keeps the composing code
-// readable.
-char* PutComma(char* p) {
-  *p++ = ',';
-  return p;
-}
-
-}  // namespace
-
 void WriteCompactLine(TextWriter& out, char type, char cls, int c, int g, char op, int j, int i) {
-  char* p = out.Reserve(8 + 4 * kMaxDecimalBytes + 2);
-  *p++ = type;
-  *p++ = ',';
-  *p++ = cls;
-  *p++ = ',';
-  p = FormatDecimal(p, c);
-  p = PutComma(p);
-  p = FormatDecimal(p, g);
-  *p++ = ',';
-  *p++ = op;
-  *p++ = ',';
-  p = FormatDecimal(p, j);
-  p = PutComma(p);
-  p = FormatDecimal(p, i);
-  *p++ = '\r';
-  *p++ = '\n';
-  out.Commit(p);
+  static_assert(StoreRoom(kCompactLine) + StoreRoom(kLineEnd) <= TextWriter::kMinCapacity);
+  LineCursor line{out.Reserve(StoreRoom(kCompactLine) + StoreRoom(kLineEnd))};
+  PutCompactLine(line, {.type = type, .cls = cls, .op = op, .c = c, .g = g, .j = j, .i = i});
+  out.Commit(line.p);
 }
 
 void WriteFullLine(TextWriter& out, char type, char cls, int c, int g, char op, int j, int i,
                    int L, int d) {
-  // Longest label (86 bytes) + the other label + 17 numbers + punctuation.
-  char* p = out.Reserve(256 + 20 * kMaxDecimalBytes);
-  p = PutText(p, Sjis(TypeLabel(type)));
-  p = PutComma(p);
-  p = PutText(p, Sjis(ClassLabel(cls, type)));
-  p = PutComma(p);
-  const auto fraction = [&p](int numerator, int denominator) {
-    p = FormatDecimal(p, numerator);
-    p = PutText(p, ",/,");
-    p = FormatDecimal(p, denominator);
-  };
-  fraction(c, g);
-  *p++ = ',';
-  *p++ = op;
-  *p++ = ',';
-  fraction(j, i);
-  p = PutText(p, ",=,");
-  fraction(L / g * c, L);
-  *p++ = ',';
-  *p++ = op;
-  *p++ = ',';
-  fraction(L / i * j, L);
-  p = PutText(p, ",=,");
-  fraction(d, L);
-  p = PutComma(p);
+  constexpr size_t kRoom = StoreRoom(kFullLine) + kFullLineEndRoom;
+  static_assert(kRoom <= TextWriter::kMinCapacity);
+  LineValues values{.type = type, .cls = cls, .op = op, .c = c, .g = g, .j = j, .i = i,
+                    .first_scaled = L / g * c, .second_scaled = L / i * j, .common = L,
+                    .result = d};
   if (cls == 'C') {
-    p = PutText(p, "=,");
-    p = FormatDecimal(p, d / L);
+    values.whole = d / L;
   } else if (cls == 'B') {
     const int common = Gcd(d, L);
-    p = PutText(p, "=,");
-    fraction(d / common, L / common);
+    values.reduced_result = d / common;
+    values.reduced_common = L / common;
   }
-  *p++ = '\r';
-  *p++ = '\n';
-  out.Commit(p);
+  LineCursor line{out.Reserve(kRoom)};
+  PutFullLine(line, values);
+  out.Commit(line.p);
 }
 
 }  // namespace vestro
