@@ -8,9 +8,7 @@
 
 ; The components page: the program (always installed) and the desktop shortcut.
 !define VESTRO_TEXT_SECTION_PROGRAM "プログラム本体"
-!define VESTRO_TEXT_SECTION_PROGRAM_INFO "プログラムと説明書・ライセンス文書をインストールし、スタート メニューにショートカットを作ります。"
 !define VESTRO_TEXT_SECTION_DESKTOP "デスクトップのショートカット"
-!define VESTRO_TEXT_SECTION_DESKTOP_INFO "デスクトップにもショートカットを作ります。"
 
 ; /ALLUSERS, or the uninstaller of an installation for every user, run
 ; without administrator rights.

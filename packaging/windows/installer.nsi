@@ -65,6 +65,10 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright 2026 ${VESTRO_PUBLISHER} 
 !define MUI_UNICON "${VESTRO_ICON}"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
+; The installation's and the removal's pages stay up with their list of files
+; until the user goes on.
+!define MUI_FINISHPAGE_NOAUTOCLOSE
+!define MUI_UNFINISHPAGE_NOAUTOCLOSE
 !ifdef VESTRO_HAS_FORM
   !define MUI_FINISHPAGE_RUN "$INSTDIR\${VESTRO_PROGRAM}"
 !endif

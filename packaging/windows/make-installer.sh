@@ -17,7 +17,7 @@ root="$(cd "$here/../.." && pwd)"
 [ -f "$stage/vestro-cli.exe" ] || { echo "$0: $stage holds no vestro-cli.exe" >&2; exit 1; }
 
 work="$(mktemp -d)"
-trap '[ -n "${VESTRO_KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 
 # A path in a quoted string the installer reads at run time: $ doubled. File
 # takes its source path as it is. (Windows allows no quote in a file name.)
@@ -51,10 +51,14 @@ files="$work/files.nsh"
   echo '!macroend'
 } >"$files"
 
-# The licence page reads a text file in the system's code page unless it has
-# a byte-order mark; Windows line ends for the page's edit control.
+# The licence page: each paragraph of LICENSE on one line, which the page's
+# box wraps to its width; a byte-order mark, since the page reads a text file
+# without one in the system's code page; Windows line ends.
 licence="$work/LICENSE.txt"
-{ printf '\xef\xbb\xbf'; sed 's/$/\r/' "$root/LICENSE"; } >"$licence"
+{
+  printf '\xef\xbb\xbf'
+  awk 'BEGIN { RS = ""; ORS = "\r\n\r\n" } { gsub(/\n/, " "); print }' "$root/LICENSE"
+} >"$licence"
 
 makensis -V2 -WX -INPUTCHARSET UTF8 -NOCD \
   "-X!addincludedir $here" \
