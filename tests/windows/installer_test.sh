@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# installer_test.sh SETUP STAGE VERSION WORK
+# installer_test.sh [SETUP STAGE VERSION WORK]
 #
 # Installs Vestro with the installer SETUP under Wine, silently, per user and
 # for every user (/ALLUSERS), each in a fresh Wine prefix under WORK, and
@@ -9,8 +9,24 @@
 # runs, and the silent uninstaller leaves no file, shortcut or key behind.
 # Per user also: installing over an installation, and a file the user left in
 # the folder, which the uninstaller keeps. Ends with "N passed, N failed".
+#
+# Without arguments it tests what `./package windows` wrote: the installer in
+# dist/, made from build-windows/stage (or $VESTRO_WINDOWS_BUILD/stage), with
+# its prefixes in build-windows/installer-test. While that stage holds no
+# program yet, there is no installer and it says so.
 set -euo pipefail
-[ $# -eq 4 ] || { echo "usage: $0 SETUP STAGE VERSION WORK" >&2; exit 2; }
+if [ $# -eq 0 ]; then
+  root="$(cd "$(dirname "$0")/../.." && pwd)"
+  build="${VESTRO_WINDOWS_BUILD:-$root/build-windows}"
+  version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+  set -- "$root/dist/vestro-$version-win64-setup.exe" "$build/stage" "$version" "$build/installer-test"
+  if [ ! -f "$1" ]; then
+    [ ! -f "$2/vestro-cli.exe" ] || { echo "$0: $2 holds vestro-cli.exe but $1 is missing" >&2; exit 1; }
+    echo "installer: not tested, ./package windows staged no program yet"
+    exit 0
+  fi
+fi
+[ $# -eq 4 ] || { echo "usage: $0 [SETUP STAGE VERSION WORK]" >&2; exit 2; }
 setup="$(realpath "$1")"
 stage="$(realpath "$2")"
 version="$3"
