@@ -122,4 +122,8 @@ until_true test ! -e "$menu/$name.lnk"
 shot "$id" windows-uninstall-2-removed.png
 close "$id"
 wineserver -w
-echo "after the uninstaller: $( [ -e "$instdir" ] && echo "$instdir is left" || echo "the folder is gone")"
+if [ -e "$instdir" ]; then
+  echo "after the uninstaller, left in the folder: $(cd "$instdir" && find . -mindepth 1 | tr '\n' ' ')"
+else
+  echo "after the uninstaller: the folder is gone"
+fi
