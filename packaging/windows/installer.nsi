@@ -174,12 +174,28 @@ Function .onInit
 FunctionEnd
 
 ; The uninstaller serves every user when the machine's entry names its
-; folder; then it needs an administrator too.
+; folder; then it needs an administrator too. Started without the rights
+; (Settings → Apps starts it so even for an administrator), it asks Windows
+; to start it again elevated, once, unless it runs silently.
 Function un.onInit
   StrCpy $AllUsers 0
   ReadRegStr $0 HKLM "${VESTRO_UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 == $INSTDIR
     StrCpy $AllUsers 1
+    UserInfo::GetAccountType
+    Pop $0
+    ${GetParameters} $R0
+    ClearErrors
+    ${GetOptions} $R0 "/ELEVATED" $R1
+    ${If} $0 != "Admin"
+    ${AndIf} ${Errors}
+    ${AndIfNot} ${Silent}
+      ClearErrors
+      ExecShell "runas" "$EXEPATH" "/ELEVATED _?=$INSTDIR"
+      ${IfNot} ${Errors}
+        Quit
+      ${EndIf}
+    ${EndIf}
     !insertmacro VESTRO_REQUIRE_ADMIN
     SetShellVarContext all
   ${Else}
