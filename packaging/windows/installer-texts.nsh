@@ -5,6 +5,8 @@
 ; The program's name: the Start menu and desktop shortcuts, the entry in
 ; Settings → Apps, the installer's and uninstaller's captions.
 !define VESTRO_TEXT_NAME "分数のたし算・ひき算問題作成"
+; The installer's file description (Properties → Details).
+!define VESTRO_TEXT_SETUP "${VESTRO_TEXT_NAME} セットアップ"
 
 ; The components page: the program (always installed) and the desktop shortcut.
 !define VESTRO_TEXT_SECTION_PROGRAM "プログラム本体"

@@ -57,7 +57,7 @@ VIProductVersion "${VESTRO_VERSION}"
 VIAddVersionKey /LANG=1041 "ProductName" "${VESTRO_TEXT_NAME}"
 VIAddVersionKey /LANG=1041 "ProductVersion" "${VESTRO_VERSION}"
 VIAddVersionKey /LANG=1041 "FileVersion" "${VESTRO_VERSION}"
-VIAddVersionKey /LANG=1041 "FileDescription" "${VESTRO_TEXT_NAME} セットアップ"
+VIAddVersionKey /LANG=1041 "FileDescription" "${VESTRO_TEXT_SETUP}"
 VIAddVersionKey /LANG=1041 "CompanyName" "${VESTRO_PUBLISHER}"
 VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright 2026 ${VESTRO_PUBLISHER} (MIT License)"
 
