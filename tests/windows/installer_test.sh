@@ -72,6 +72,10 @@ reg_value() {
 }
 
 has_key() { wine reg query "$1\\$key" >/dev/null 2>&1; }
+# Whether the prefix's registry files (written when wineserver ends) name
+# Vestro anywhere: a key, a value or its data.
+registry_names_vestro() { grep -qi vestro "$WINEPREFIX"/*.reg; }
+registry_clean() { ! registry_names_vestro; }
 no_key() { ! has_key "$1"; }
 same_text() { [ "$1" = "$2" ]; }
 contains() { grep -qaF -- "$2" "$1"; }
@@ -88,7 +92,7 @@ same_files() {
   done < <(cd "$stage" && find . -type f -print0)
 }
 
-install() { wine "$setup" /S "$@"; }
+install() { wine "$setup" /S "$@" && wineserver -w; }
 # The uninstaller copies itself to the temporary folder and returns at once;
 # wineserver -w waits for the copy to end.
 uninstall() { wine "$instdir/uninstall.exe" /S && wineserver -w; }
@@ -147,6 +151,7 @@ UninstallString="$win\\uninstall.exe"
 QuietUninstallString="$win\\uninstall.exe" /S
 EOF
   check "no entry under $other" no_key "$other"
+  check "the registry names Vestro once installed" registry_names_vestro
   check "the installed vestro-cli.exe runs" cli_runs
 
   check "the silent uninstallation exits 0" uninstall
@@ -156,6 +161,7 @@ EOF
   after="$(snapshot | grep -vxF "./users/$user/AppData/Local/Programs" || true)"
   check "the uninstallation leaves no file or folder" \
     diff <(grep -vxF "./users/$user/AppData/Local/Programs" <<<"$before" || true) <(echo "$after")
+  check "the uninstallation leaves nothing in the registry that names Vestro" registry_clean
   check "the uninstallation removes the entry" no_key "$root"
 
   [ "$mode" = user ] || return 0
@@ -165,6 +171,7 @@ EOF
   check "an installation over it exits 0" install /DESKTOP
   check "the files are the staged ones after installing twice" same_files
   check "/DESKTOP makes the desktop shortcut" test -f "$desktop/$name.lnk"
+  check "the entry is there after installing twice" same_text "$(reg_value "$root" InstallLocation)" "$win"
   echo "a,C,1,2,+,1,2" >"$instdir/my-problems.csv"
   check "the uninstallation exits 0" uninstall
   check "the user's file stays, alone in its folder" \
