@@ -175,8 +175,8 @@ FunctionEnd
 
 ; The uninstaller serves every user when the machine's entry names its
 ; folder; then it needs an administrator too. Started without the rights
-; (Settings → Apps starts it so even for an administrator), it asks Windows
-; to start it again elevated, once, unless it runs silently.
+; (as an administrator's programs start until Windows elevates one), it asks
+; Windows to start it again elevated, once, unless it runs silently.
 Function un.onInit
   StrCpy $AllUsers 0
   ReadRegStr $0 HKLM "${VESTRO_UNINSTALL_KEY}" "InstallLocation"
