@@ -24,6 +24,8 @@ vestro_package_check_packages=(lintian desktop-file-utils appstream man-db x11-u
 # Japanese code page.
 vestro_windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                          libgtest-dev wine wine64 zip locales)
+# The Windows installer is built with NSIS.
+vestro_installer_packages=(nsis)
 
 vestro_install_missing() {
   local missing=()

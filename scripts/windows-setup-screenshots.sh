@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# windows-setup-screenshots.sh SETUP [OUTDIR]
+#
+# Walks through the Windows installer SETUP under Wine on a private Xvfb
+# display, as a person would with the Enter key, in a fresh Wine prefix with
+# the Japanese code page: each page of the installer, the program started
+# from its Start menu shortcut, and each page of the uninstaller, photographed
+# into OUTDIR (docs/ by default) as windows-setup-N.png and
+# windows-uninstall-N.png. Prints what it saw at each step.
+set -euo pipefail
+source "$(dirname "$0")/setup.sh"
+vestro_install_missing wine wine64 fonts-wine fonts-ipafont-gothic xvfb xauth xdotool x11-apps \
+  x11-utils netpbm
+[ $# -ge 1 ] || { echo "usage: $0 SETUP [OUTDIR]" >&2; exit 2; }
+setup="$(realpath "$1")"
+out="$(realpath "${2:-$VESTRO_ROOT/docs}")"
+
+if [ -z "${VESTRO_SCREENSHOT_DISPLAY:-}" ]; then
+  VESTRO_SCREENSHOT_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" \
+    bash "$0" "$setup" "$out"
+fi
+
+prefix="$(mktemp -d)"
+trap 'WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; rm -rf "$prefix"' EXIT
+export WINEPREFIX="$prefix" WINEDEBUG=-all LANG=ja_JP.UTF-8
+export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+wineboot -i >/dev/null 2>&1
+wineserver -w
+# NSIS's Japanese pages ask for MS PGothic, a font of Japanese Windows; IPA
+# P Gothic has its metrics, so the pages are laid out as they are there.
+substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+for font in "ＭＳ Ｐゴシック" "MS UI Gothic"; do
+  wine reg add "$substitutes" /v "$font" /t REG_SZ /d IPAPGothic /f >/dev/null 2>&1
+done
+
+# window TITLE: the id of the window whose title starts with TITLE, waiting
+# up to ten seconds for it.
+window() {
+  local id
+  for _ in $(seq 50); do
+    id="$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1 || true)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  echo "$0: no window '$1' came up" >&2
+  return 1
+}
+
+# shot ID FILE: photographs the window ID into OUTDIR/FILE.
+shot() {
+  sleep 1
+  xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng >"$out/$2"
+  echo "$2: $(xwininfo -id "$1" | sed -n 's/^xwininfo: Window id: [^ ]* //p')"
+}
+
+# next ID: Enter on the window ID, which presses the page's default button.
+next() {
+  xdotool windowfocus --sync "$1" key Return
+}
+
+# until COMMAND...: waits up to twenty seconds for COMMAND to succeed.
+until_true() {
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  echo "$0: timed out waiting for $*" >&2
+  return 1
+}
+
+# close ID: Enter on the last page until its window is gone.
+close() {
+  for _ in $(seq 10); do
+    xwininfo -id "$1" >/dev/null 2>&1 || return 0
+    xdotool windowfocus --sync "$1" key Return 2>/dev/null || true
+    sleep 1
+  done
+  echo "$0: the window $1 stays" >&2
+  return 1
+}
+
+name="分数のたし算・ひき算問題作成"
+user="$(id -un)"
+instdir="$prefix/drive_c/users/$user/AppData/Local/Programs/Vestro"
+menu="$prefix/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+
+wine "$setup" &
+installer=$!
+id="$(window "$name セットアップ")"
+for page in 1-welcome 2-licence 3-components 4-folder; do
+  shot "$id" "windows-setup-$page.png"
+  next "$id"
+done
+# The shortcut is the installation's last step; then the page shows its list.
+until_true test -f "$menu/$name.lnk"
+shot "$id" windows-setup-5-installed.png
+next "$id"
+shot "$id" windows-setup-6-finished.png
+close "$id"
+wait "$installer"
+echo "installer: exit status 0"
+
+lnk="$(winepath -w "$menu/$name.lnk")"
+echo "installed: $(cd "$instdir" && find . -type f | LC_ALL=C sort | tr '\n' ' ')"
+if [ -f "$instdir/vestro.exe" ]; then
+  wine start "$lnk"
+  id="$(window "分数のたし算・ひき算問題作成プログラム")"
+  shot "$id" windows-start-menu.png
+  xdotool windowfocus --sync "$id" key Escape
+else
+  WINEDEBUG=+process wine start /wait "$lnk" 2>&1 | grep -o 'NtCreateUserProcess [^ ]*vestro[^ ]*' | head -1 |
+    sed 's/^/the shortcut: /'
+fi
+wineserver -w
+
+wine "$instdir/uninstall.exe" &
+id="$(window "$name アンインストール")"
+shot "$id" windows-uninstall-1-confirm.png
+next "$id"
+# The shortcut goes last.
+until_true test ! -e "$menu/$name.lnk"
+shot "$id" windows-uninstall-2-removed.png
+close "$id"
+wineserver -w
+if [ -e "$instdir" ]; then
+  echo "after the uninstaller, left in the folder: $(cd "$instdir" && find . -mindepth 1 | tr '\n' ' ')"
+else
+  echo "after the uninstaller: the folder is gone"
+fi
