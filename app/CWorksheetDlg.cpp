@@ -58,17 +58,17 @@ void CWorksheetDlg::DoDataExchange(CDataExchange* pDX) {
 BEGIN_MESSAGE_MAP(CWorksheetDlg, CDialogEx)
   ON_BN_CLICKED(IDC_WS_FROM_FORM, &CWorksheetDlg::OnChoiceChanged)
   ON_BN_CLICKED(IDC_WS_FROM_FILE, &CWorksheetDlg::OnChoiceChanged)
-  ON_EN_CHANGE(IDC_WS_PICK_COUNT, &CWorksheetDlg::OnChoiceChanged)
-  ON_EN_CHANGE(IDC_WS_SEED, &CWorksheetDlg::OnChoiceChanged)
+  ON_EN_CHANGE(IDC_WS_PICK_COUNT, &CWorksheetDlg::OnChoiceTyped)
+  ON_EN_CHANGE(IDC_WS_SEED, &CWorksheetDlg::OnChoiceTyped)
   ON_BN_CLICKED(IDC_WS_NEW_SEED, &CWorksheetDlg::OnBnClickedNewSeed)
   ON_CBN_SELCHANGE(IDC_WS_PAPER, &CWorksheetDlg::OnChoiceChanged)
   ON_BN_CLICKED(IDC_WS_PORTRAIT, &CWorksheetDlg::OnChoiceChanged)
   ON_BN_CLICKED(IDC_WS_LANDSCAPE, &CWorksheetDlg::OnChoiceChanged)
-  ON_EN_CHANGE(IDC_WS_COLUMNS, &CWorksheetDlg::OnChoiceChanged)
-  ON_EN_CHANGE(IDC_WS_PER_PAGE, &CWorksheetDlg::OnChoiceChanged)
-  ON_EN_CHANGE(IDC_WS_TITLE, &CWorksheetDlg::OnChoiceChanged)
+  ON_EN_CHANGE(IDC_WS_COLUMNS, &CWorksheetDlg::OnChoiceTyped)
+  ON_EN_CHANGE(IDC_WS_PER_PAGE, &CWorksheetDlg::OnChoiceTyped)
+  ON_EN_CHANGE(IDC_WS_TITLE, &CWorksheetDlg::OnChoiceTyped)
   ON_BN_CLICKED(IDC_WS_NAME_LINE, &CWorksheetDlg::OnChoiceChanged)
-  ON_EN_CHANGE(IDC_WS_VERSIONS, &CWorksheetDlg::OnChoiceChanged)
+  ON_EN_CHANGE(IDC_WS_VERSIONS, &CWorksheetDlg::OnChoiceTyped)
   ON_CBN_SELCHANGE(IDC_WS_ANSWERS, &CWorksheetDlg::OnChoiceChanged)
   ON_BN_CLICKED(IDC_WS_MIXED, &CWorksheetDlg::OnChoiceChanged)
   ON_BN_CLICKED(IDC_WS_STEPS, &CWorksheetDlg::OnChoiceChanged)
@@ -76,6 +76,7 @@ BEGIN_MESSAGE_MAP(CWorksheetDlg, CDialogEx)
   ON_BN_CLICKED(IDC_WS_NEXT_PAGE, &CWorksheetDlg::OnBnClickedNextPage)
   ON_BN_CLICKED(IDC_WS_PRINT, &CWorksheetDlg::OnBnClickedPrint)
   ON_BN_CLICKED(IDC_WS_SAVE_PDF, &CWorksheetDlg::OnBnClickedSavePdf)
+  ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BOOL CWorksheetDlg::OnInitDialog() {
@@ -95,8 +96,46 @@ BOOL CWorksheetDlg::OnInitDialog() {
   return TRUE;
 }
 
+namespace {
+
+constexpr UINT_PTR kLayoutTimer = 1;
+
+}  // namespace
+
 void CWorksheetDlg::OnChoiceChanged() {
-  if (m_bReady) RefreshPreview();
+  if (!m_bReady) return;
+  m_bLayoutDue = true;
+  LayOutIfDue();
+}
+
+void CWorksheetDlg::OnChoiceTyped() {
+  if (!m_bReady) return;
+  m_bLayoutDue = true;
+  SetTimer(kLayoutTimer, kLayoutPause);
+  // A field's own refusal costs no layout: the counter line names it at once.
+  UpdateData(TRUE);
+  if (const WorksheetCheck check = CheckWorksheetChoices(m_choices); !check.accepted) ShowStatus(MessageText(check.message));
+}
+
+void CWorksheetDlg::OnTimer(UINT_PTR nIDEvent) {
+  if (nIDEvent == kLayoutTimer) LayOutIfDue();
+}
+
+void CWorksheetDlg::LayOutIfDue() {
+  KillTimer(kLayoutTimer);
+  if (!m_bLayoutDue) return;
+  m_bLayoutDue = false;
+  RefreshPreview();
+}
+
+const WorksheetPages* CWorksheetDlg::GetPages() {
+  LayOutIfDue();
+  return m_pPages.get();
+}
+
+const WorksheetPages* CWorksheetDlg::CurrentPages() {
+  LayOutIfDue();
+  return m_strRefusal.empty() ? m_pPages.get() : nullptr;
 }
 
 void CWorksheetDlg::OnBnClickedNewSeed() {
@@ -118,9 +157,9 @@ void CWorksheetDlg::OnBnClickedNextPage() {
 void CWorksheetDlg::OnBnClickedPrint() {
   WorksheetRequest request;
   if (!ReadRequest(&request)) return;
-  WorksheetBuild build = BuildWorksheet(m_settings, request);
-  if (!build.accepted) {
-    (void)AfxMessageBox(build.message.c_str());
+  const WorksheetPages* pages = CurrentPages();
+  if (pages == nullptr) {
+    (void)AfxMessageBox(m_strRefusal.c_str());
     return;
   }
   CPrintDialog dlg(FALSE, PD_ALLPAGES | PD_NOSELECTION | PD_HIDEPRINTTOFILE, this);
@@ -128,13 +167,12 @@ void CWorksheetDlg::OnBnClickedPrint() {
     ShowMessage(CommandMessage::kNoPrinter);
     return;
   }
-  const int pages = build.pages->GetPageCount();
   dlg.m_pd.nMinPage = dlg.m_pd.nFromPage = 1;
-  dlg.m_pd.nMaxPage = dlg.m_pd.nToPage = static_cast<DWORD>(pages);
+  dlg.m_pd.nMaxPage = dlg.m_pd.nToPage = static_cast<DWORD>(pages->GetPageCount());
   if (dlg.DoModal() != IDOK) return;
   CDC dc;
   dc.Attach(dlg.GetPrinterDC());
-  if (!PrintWorksheet(dc, *build.pages, dlg.GetFromPage(), dlg.GetToPage(), request.title))
+  if (!PrintWorksheet(dc, *pages, dlg.GetFromPage(), dlg.GetToPage(), request.title))
     ShowMessage(CommandMessage::kPrintFailed);
 }
 
@@ -142,8 +180,8 @@ void CWorksheetDlg::OnBnClickedSavePdf() {
   WorksheetRequest request;
   if (!ReadRequest(&request)) return;
   // A sheet that cannot be made is refused before a name is asked for.
-  if (const WorksheetBuild build = BuildWorksheet(m_settings, request); !build.accepted) {
-    (void)AfxMessageBox(build.message.c_str());
+  if (CurrentPages() == nullptr) {
+    (void)AfxMessageBox(m_strRefusal.c_str());
     return;
   }
   std::string filter;
@@ -177,22 +215,30 @@ bool CWorksheetDlg::ReadRequest(WorksheetRequest* request) {
 void CWorksheetDlg::RefreshPreview() {
   UpdateData(TRUE);
   const WorksheetCheck check = CheckWorksheetChoices(m_choices);
-  std::string status = m_strCounter;
   WorksheetBuild build;
   if (check.accepted) build = BuildWorksheet(m_settings, check.request);
+  ++m_nLayouts;
   if (!check.accepted || !build.accepted) {
-    if (!status.empty()) status += '\n';
-    status += check.accepted ? build.message : std::string(MessageText(check.message));
+    m_strRefusal = check.accepted ? build.message : std::string(MessageText(check.message));
+    ShowStatus(m_strRefusal);
   } else {
+    m_strRefusal.clear();
     auto* preview = static_cast<CPreviewCtrl*>(GetDlgItem(IDC_WS_PREVIEW));
     const int page = preview->GetCurPage();
     std::unique_ptr<WorksheetPages> previous = std::move(m_pPages);
     m_pPages = std::move(build.pages);
     preview->SetPageSource(m_pPages.get());
     preview->SetCurPage(page);
+    GetDlgItem(IDC_WS_COUNTER)->SetWindowText(m_strCounter.c_str());
   }
-  GetDlgItem(IDC_WS_COUNTER)->SetWindowText(status.c_str());
   ShowPageNumber();
+}
+
+void CWorksheetDlg::ShowStatus(const std::string& refusal) {
+  std::string status = m_strCounter;
+  if (!status.empty()) status += '\n';
+  status += refusal;
+  GetDlgItem(IDC_WS_COUNTER)->SetWindowText(status.c_str());
 }
 
 void CWorksheetDlg::ShowPageNumber() {

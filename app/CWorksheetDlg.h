@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "commands/problem_settings.h"
 #include "app/stoppable_command.h"
@@ -24,8 +25,16 @@ class CWorksheetDlg : public CDialogEx {
   // The controls' values, as last read.
   WorksheetChoices m_choices;
 
-  // The pages the preview shows (nullptr until the first layout).
-  const WorksheetPages* GetPages() const { return m_pPages.get(); }
+  // How long the choices rest before the sheet is laid out again, in ms.
+  static constexpr UINT kLayoutPause = 150;
+
+  // The pages the preview shows (nullptr until the first layout), laid out
+  // first when a change is waiting for its pause.
+  const WorksheetPages* GetPages();
+  // How many times the sheet has been laid out since the window opened, and
+  // whether a typed change still waits for its pause.
+  int GetLayoutCount() const { return m_nLayouts; }
+  bool IsLayoutDue() const { return m_bLayoutDue; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -33,8 +42,13 @@ class CWorksheetDlg : public CDialogEx {
   // first preview.
   BOOL OnInitDialog() override;
 
-  // Any choice changed: the preview is laid out again.
+  // A choice clicked or chosen from a list: the preview is laid out again.
   void OnChoiceChanged();
+  // A field typed in: the preview is laid out again once the fields have
+  // rested for kLayoutPause, so that typing stays quick on a long sheet.
+  void OnChoiceTyped();
+  // The pause has passed.
+  void OnTimer(UINT_PTR nIDEvent);
   void OnBnClickedNewSeed();
   void OnBnClickedPrevPage();
   void OnBnClickedNextPage();
@@ -50,6 +64,14 @@ class CWorksheetDlg : public CDialogEx {
   // Reads the controls and lays the sheet out again; a refused choice keeps
   // the pages shown and names the refusal in the counter line.
   void RefreshPreview();
+  // The counter line with a refusal under it.
+  void ShowStatus(const std::string& refusal);
+  // Lays out now a change still waiting for its pause.
+  void LayOutIfDue();
+  // The pages of the choices as they are now, laid out once for the
+  // preview, the print and the save alike; nullptr when they are refused
+  // (m_strRefusal says why).
+  const WorksheetPages* CurrentPages();
   // The preview's page number line and its paging buttons.
   void ShowPageNumber();
   // Reads and checks the controls; shows the refusal's one message box.
@@ -59,6 +81,9 @@ class CWorksheetDlg : public CDialogEx {
   std::unique_ptr<WorksheetPages> m_pPages;
   std::string m_strCounter;  // the count line of the settings
   bool m_bReady = false;     // set once the controls are filled
+  bool m_bLayoutDue = false; // a change waits for its pause
+  int m_nLayouts = 0;
+  std::string m_strRefusal;  // why the last layout was refused; empty when it was not
 };
 
 }  // namespace vestro

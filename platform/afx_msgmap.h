@@ -16,6 +16,7 @@ enum AfxSig : UINT {
   AfxSig_v_v,    // void ()
   AfxSig_v_u_l,  // void (UINT, LPARAM)
   AfxSig_h_v,    // HCURSOR ()
+  AfxSig_v_p,    // void (UINT_PTR)
 };
 
 // The handler of an entry, in the member nSig names.
@@ -24,6 +25,7 @@ union AFX_PMSG {
   void (CWnd::*pfn_v_v)();
   void (CWnd::*pfn_v_u_l)(UINT, LPARAM);
   HCURSOR (CWnd::*pfn_h_v)();
+  void (CWnd::*pfn_v_p)(UINT_PTR);
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -85,6 +87,8 @@ class CCmdTarget {
   AFX_ENTRY_(::vestro::WM_PAINT, 0, 0, ::vestro::AfxSig_v_v, pfn_v_v, void (::vestro::CWnd::*)(), &ThisClass::OnPaint)
 #define ON_WM_QUERYDRAGICON() \
   AFX_ENTRY_(::vestro::WM_QUERYDRAGICON, 0, 0, ::vestro::AfxSig_h_v, pfn_h_v, ::vestro::HCURSOR (::vestro::CWnd::*)(), &ThisClass::OnQueryDragIcon)
+#define ON_WM_TIMER() \
+  AFX_ENTRY_(::vestro::WM_TIMER, 0, 0, ::vestro::AfxSig_v_p, pfn_v_p, void (::vestro::CWnd::*)(::vestro::UINT_PTR), &ThisClass::OnTimer)
 #define ON_WM_DESTROY() \
   AFX_ENTRY_(::vestro::WM_DESTROY, 0, 0, ::vestro::AfxSig_v_v, pfn_v_v, void (::vestro::CWnd::*)(), &ThisClass::OnDestroy)
 #define ON_COMMAND(id, memberFxn) \

@@ -82,6 +82,13 @@ class CWnd : public CCmdTarget {
   UINT IsDlgButtonChecked(int nID) const;
   void CheckDlgButton(int nID, UINT nCheck);
 
+  // A timer: WM_TIMER with nIDEvent arrives every nElapse milliseconds
+  // through the window's message loop until KillTimer (setting the same id
+  // again restarts it). Returns nIDEvent, or 0 when the window does not
+  // exist. A timer ends with its window.
+  UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse);
+  BOOL KillTimer(UINT_PTR nIDEvent);
+
   // Delivers a message through the message map now; what no entry handles
   // gets the default handling.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -107,6 +114,7 @@ class CWnd : public CCmdTarget {
   void OnPaint();
   HCURSOR OnQueryDragIcon();
   void OnDestroy();
+  void OnTimer(UINT_PTR nIDEvent);
 
   DECLARE_MESSAGE_MAP()
 

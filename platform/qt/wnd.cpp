@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -301,6 +302,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       case AfxSig_h_v:
         result = reinterpret_cast<LRESULT>((this->*e->pfn.pfn_h_v)());
         break;
+      case AfxSig_v_p:
+        (this->*e->pfn.pfn_v_p)(static_cast<UINT_PTR>(wParam));
+        break;
       case AfxSig_end:
         break;
     }
@@ -343,6 +347,39 @@ void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 void CWnd::OnPaint() { Default(); }
 HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
 void CWnd::OnDestroy() { Default(); }
+void CWnd::OnTimer(UINT_PTR) { Default(); }
+
+namespace {
+
+constexpr char kTimerId[] = "vestroTimerId";
+
+QTimer* FindTimer(QWidget* widget, UINT_PTR nIDEvent) {
+  for (QTimer* timer : widget->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+    if (timer->property(kTimerId).toULongLong() == nIDEvent) return timer;
+  return nullptr;
+}
+
+}  // namespace
+
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {
+  if (m_hWnd == nullptr || m_hWnd->widget == nullptr) return 0;
+  QTimer* timer = FindTimer(m_hWnd->widget, nIDEvent);
+  if (timer == nullptr) {
+    timer = new QTimer(m_hWnd->widget);
+    timer->setProperty(kTimerId, QVariant::fromValue<qulonglong>(nIDEvent));
+    QObject::connect(timer, &QTimer::timeout, timer, [this, nIDEvent] { SendMessage(WM_TIMER, nIDEvent); });
+  }
+  timer->start(static_cast<int>(nElapse));
+  return nIDEvent;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
+  if (m_hWnd == nullptr || m_hWnd->widget == nullptr) return FALSE;
+  QTimer* timer = FindTimer(m_hWnd->widget, nIDEvent);
+  if (timer == nullptr) return FALSE;
+  delete timer;
+  return TRUE;
+}
 
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* lpszNewItem) {
   if (nFlags & MF_SEPARATOR) {

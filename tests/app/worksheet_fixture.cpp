@@ -1,5 +1,6 @@
 #include "tests/app/worksheet_fixture.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -43,6 +44,14 @@ void WorksheetTest::RunWorksheet(const std::function<void(CVestroDlg&)>& setUpFo
     AfxClickLeft(form.GetDlgItem(IDC_WORKSHEET));
     form.EndDialog(IDCANCEL);
   });
+}
+
+void WorksheetTest::WaitForLayout(CWorksheetDlg& window) {
+  if (!window.IsLayoutDue()) return;
+  const int before = window.GetLayoutCount();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (window.GetLayoutCount() == before && std::chrono::steady_clock::now() < end) AfxPumpMessages();
+  EXPECT_EQ(window.GetLayoutCount(), before + 1) << "the change was not laid out once after its pause";
 }
 
 std::string WorksheetTest::ProblemFile(size_t n) {

@@ -23,6 +23,10 @@ class WorksheetTest : public GuiTest {
   void RunWorksheet(const std::function<void(CVestroDlg&)>& setUpForm,
                     const std::function<void(CWorksheetDlg&)>& handler);
 
+  // Lets the window's events run until a typed change has been laid out
+  // after its pause (two seconds at most); nothing when no change waits.
+  void WaitForLayout(CWorksheetDlg& window);
+
   // A compact file in the test's folder with the first n problems of the
   // form's defaults.
   std::string ProblemFile(size_t n);

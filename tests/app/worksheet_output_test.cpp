@@ -167,10 +167,36 @@ TEST_F(WorksheetOutput, TheCounterAndThePreviewShowTheSettingsAndThePages) {
 
                  // A change lays the pages out again and keeps the page shown where it can.
                  window.GetDlgItem(IDC_WS_PER_PAGE)->SetWindowText("10");
+                 WaitForLayout(window);
                  EXPECT_EQ(preview->GetPageCount(), 6);
                  EXPECT_EQ(window.GetDlgItem(IDC_WS_PAGE)->GetWindowText(), "4 / 6 ページ");
                });
   EXPECT_TRUE(m_messages.empty());
+}
+
+// Typing gathers: each keystroke in a field is answered without a layout,
+// and the sheet is laid out once when the typing rests; the print and the
+// save use those pages and lay nothing out again.
+TEST_F(WorksheetOutput, TypingIsLaidOutOnceAfterItsPause) {
+  m_savePath = PathOf("typed.pdf");
+  RunWorksheet([](CVestroDlg&) {}, [&](CWorksheetDlg& window) {
+    const int opened = window.GetLayoutCount();
+    CWnd* title = window.GetDlgItem(IDC_WS_TITLE);
+    for (const char* typed : {"か", "かけ", "かけ算", "かけ算テ", "かけ算テスト"}) {
+      title->SetWindowText(typed);
+      EXPECT_EQ(window.GetLayoutCount(), opened) << typed;
+    }
+    EXPECT_TRUE(window.IsLayoutDue());
+    WaitForLayout(window);
+    EXPECT_FALSE(window.IsLayoutDue());
+    ASSERT_NE(window.GetPages(), nullptr);
+    EXPECT_NE(TextsOf(window.GetPages()->GetLayout(), SheetPageKind::kProblems).find("かけ算テスト"),
+              std::string::npos);
+    AfxClickLeft(window.GetDlgItem(IDC_WS_PRINT));
+    AfxClickLeft(window.GetDlgItem(IDC_WS_SAVE_PDF));
+    EXPECT_EQ(window.GetLayoutCount(), opened + 1);
+  });
+  EXPECT_NE(PdfText(m_savePath).find("かけ算テスト"), std::string::npos);
 }
 
 TEST_F(WorksheetOutput, TheSheetsRefusalsAreOneMessageEach) {
@@ -195,6 +221,7 @@ TEST_F(WorksheetOutput, TheSheetsRefusalsAreOneMessageEach) {
                  [&](CWorksheetDlg& window) {
                    AfxClickLeft(window.GetDlgItem(IDC_WS_FROM_FILE));
                    window.GetDlgItem(IDC_WS_PER_PAGE)->SetWindowText(c.perPage);
+                   WaitForLayout(window);
                    EXPECT_NE(window.GetDlgItem(IDC_WS_COUNTER)->GetWindowText().find(MessageText(c.message)),
                              std::string::npos);
                    AfxClickLeft(window.GetDlgItem(IDC_WS_PRINT));
