@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/problem_pick.h"
+
 namespace vestro {
 namespace {
 
@@ -273,7 +275,8 @@ bool ParseSeed(const std::string& text, uint64_t* value) {
 std::string CheckPick(CliRequest& request) {
   if (request.hasPick) {
     int count = 0;
-    if (std::string error = WholeNumber(request.pickText, "--pick", 1, 100000, &count);
+    if (std::string error = WholeNumber(request.pickText, "--pick", static_cast<int>(kPickMin),
+                                        static_cast<int>(kPickMax), &count);
         !error.empty()) {
       return error;
     }

@@ -26,7 +26,7 @@ struct CliRequest {
   SheetRequest sheet;
   // count --bytes: the file's size too.
   bool countBytes = false;
-  // generate --pick N [--seed S]: N in 1 .. 100000, S in 0 .. 2^64 - 1;
+  // generate --pick N [--seed S]: N in kPickMin .. kPickMax, S in 0 .. 2^64 - 1;
   // without --seed, hasSeed is false and the command draws one.
   bool hasPick = false;
   uint64_t pickCount = 0;

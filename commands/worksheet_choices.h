@@ -8,6 +8,7 @@
 
 #include "commands/messages.h"
 #include "platform/afx_types.h"  // BOOL, TRUE, FALSE
+#include "sheet/sheet_options.h"
 
 namespace vestro {
 
@@ -51,11 +52,11 @@ struct WorksheetRequest {
   bool steps = false;
 };
 
-// The ranges of the number fields.
-inline constexpr int kMaxWorksheetProblems = 10000;
-inline constexpr int kMaxWorksheetColumns = 4;
-inline constexpr int kMaxWorksheetPerPage = 200;
-inline constexpr int kMaxWorksheetVersions = 4;
+// The number fields run from 1 to the sheet's own limits.
+inline constexpr int kMaxWorksheetProblems = static_cast<int>(kMaxSheetProblems);
+inline constexpr int kMaxWorksheetColumns = kMaxSheetColumns;
+inline constexpr int kMaxWorksheetPerPage = kMaxPerPage;
+inline constexpr int kMaxWorksheetVersions = kMaxSheetVersions;
 
 struct WorksheetCheck {
   bool accepted = false;

@@ -1,6 +1,6 @@
 // The typeset worksheet's layout: problems and options in, pages of
 // positioned drawing items out. Standard C++ only; the painter
-// (sheet/sheet_painter.h) draws the pages on any output, and the text is
+// (sheet/qt/sheet_painter.h) draws the pages on any output, and the text is
 // measured through a TextMeasurer the caller gives, so the layout never
 // guesses a font's metrics.
 //
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/worked_problem.h"
+#include "sheet/sheet_options.h"
 
 namespace vestro {
 
@@ -85,29 +86,6 @@ class TextMeasurer {
                                            std::string_view utf8) const = 0;
 };
 
-enum class SheetPaper { kA4, kB5, kA3, kLetter };  // B5 is JIS B5, 182 x 257 mm
-
-// Where the answer key goes: on its own pages after the problems, in place
-// on the problem pages (a teacher's copy), or nowhere.
-enum class SheetAnswers { kPages, kInline, kNone };
-
-struct SheetOptions {
-  SheetPaper paper = SheetPaper::kA4;
-  bool landscape = false;
-  int columns = 2;    // 1 .. 4
-  int perPage = 20;   // problems per page, 1 .. kMaxPerPage
-  SheetAnswers answers = SheetAnswers::kPages;
-  bool mixedNumbers = false;  // answers as 帯分数
-  bool steps = false;         // the working in the key
-  std::string title;          // UTF-8; empty for the default title
-  bool nameLine = true;       // 月 日, 名前 and the score under the title
-};
-
-inline constexpr int kMaxSheetColumns = 4;
-inline constexpr int kMaxPerPage = 200;
-inline constexpr int kMaxSheetVersions = 4;
-inline constexpr size_t kMaxSheetProblems = 10000;
-
 // Nothing is drawn closer than this to an edge of the paper (12 mm, so that
 // glyph ink that strays past its metrics still keeps 10 mm clear).
 inline constexpr double kSheetMargin = 12.0 * 72.0 / 25.4;
@@ -126,7 +104,7 @@ struct SheetProblem {
 // One sheet of a PDF: its problems, numbered from 1, and its key.
 struct SheetVersion {
   std::vector<SheetProblem> problems;
-  int mark = -1;           // 0 .. 3 for 「A」 .. 「D」 beside the title; -1 for none
+  int mark = -1;           // 0 for 「A」, 1 for 「B」, ... beside the title; -1 for none
   std::string footerNote;  // UTF-8: the settings and seed that make it again
 };
 

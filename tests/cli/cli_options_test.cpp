@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/problem_pick.h"
+#include "sheet/sheet_options.h"
+
 namespace vestro {
 namespace {
 
@@ -139,6 +142,21 @@ TEST(CliOptions, HelpShowsTheFormsDefaults) {
     EXPECT_NE(help.find(shown), std::string::npos) << shown;
   }
   EXPECT_EQ(help.rfind(UsageText(), 0), 0u);
+}
+
+// The help states the limits the flags are checked against and the sheet's
+// defaults, so that a limit changed in one place shows here.
+TEST(CliOptions, HelpNamesTheLimitsTheFlagsTake) {
+  const std::string help = HelpText();
+  const SheetOptions defaults;
+  for (const std::string& shown :
+       {"columns of problems, 1 to " + std::to_string(kMaxSheetColumns) + " (default " +
+            std::to_string(defaults.columns) + ")",
+        "problems per page, 1 to " + std::to_string(kMaxPerPage) + " (default " +
+            std::to_string(defaults.perPage) + ")",
+        "write N problems (" + std::to_string(kPickMin) + "-" + std::to_string(kPickMax) + ")"}) {
+    EXPECT_NE(help.find(shown), std::string::npos) << shown;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// The messages that state a range name the numbers the checks use: a limit
+// changed in sheet/sheet_options.h without its message shows here.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "commands/messages.h"
+#include "sheet/sheet_options.h"
+
+namespace vestro {
+namespace {
+
+template <typename Low, typename High>
+std::string Range(Low low, High high) {
+  return std::to_string(low) + "から" + std::to_string(high) + "まで";
+}
+
+TEST(CommandMessages, RangesNameTheSheetsLimits) {
+  const struct {
+    CommandMessage id;
+    std::string named;
+  } cases[] = {
+      {CommandMessage::kSheetTooManyProblems, std::to_string(kMaxSheetProblems) + "問まで"},
+      {CommandMessage::kSheetCountField, Range(1, kMaxSheetProblems)},
+      {CommandMessage::kSheetSeedField, Range(0, std::numeric_limits<std::uint64_t>::max())},
+      {CommandMessage::kSheetColumnsField, Range(1, kMaxSheetColumns)},
+      {CommandMessage::kSheetPerPageField, Range(1, kMaxPerPage)},
+      {CommandMessage::kSheetVersionsField, Range(1, kMaxSheetVersions)},
+  };
+  for (const auto& c : cases) {
+    const std::string_view text = MessageText(c.id);
+    EXPECT_NE(text.find(c.named), std::string_view::npos) << text;
+  }
+}
+
+}  // namespace
+}  // namespace vestro
