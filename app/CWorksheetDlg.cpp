@@ -105,6 +105,7 @@ constexpr UINT_PTR kLayoutTimer = 1;
 void CWorksheetDlg::OnChoiceChanged() {
   if (!m_bReady) return;
   m_bLayoutDue = true;
+  SetTimer(kLayoutTimer, kLayoutPause);  // in case a print holds the pages now
   LayOutIfDue();
 }
 
@@ -122,6 +123,9 @@ void CWorksheetDlg::OnTimer(UINT_PTR nIDEvent) {
 }
 
 void CWorksheetDlg::LayOutIfDue() {
+  // The pages being printed stay as they are until the print has ended; the
+  // timer comes again.
+  if (m_command.IsRunning()) return;
   KillTimer(kLayoutTimer);
   if (!m_bLayoutDue) return;
   m_bLayoutDue = false;
@@ -170,10 +174,17 @@ void CWorksheetDlg::OnBnClickedPrint() {
   dlg.m_pd.nMinPage = dlg.m_pd.nFromPage = 1;
   dlg.m_pd.nMaxPage = dlg.m_pd.nToPage = static_cast<DWORD>(pages->GetPageCount());
   if (dlg.DoModal() != IDOK) return;
-  CDC dc;
-  dc.Attach(dlg.GetPrinterDC());
-  if (!PrintWorksheet(dc, *pages, dlg.GetFromPage(), dlg.GetToPage(), request.title))
-    ShowMessage(CommandMessage::kPrintFailed);
+  // Printed as the PDF is saved: 中止, Escape or closing the window stop it,
+  // and a stopped job is aborted, so nothing of it is left to print.
+  const BOOL close = m_command.Run(
+      [&] {
+        CDC dc;
+        dc.Attach(dlg.GetPrinterDC());
+        if (PrintWorksheet(dc, *pages, dlg.GetFromPage(), dlg.GetToPage(), request.title) == PrintOutcome::kFailed)
+          ShowMessage(CommandMessage::kPrintFailed);
+      },
+      CommandMessage::kPrintStopped);
+  if (close) CDialogEx::OnCancel();
 }
 
 void CWorksheetDlg::OnBnClickedSavePdf() {

@@ -5,12 +5,12 @@
 
 namespace vestro {
 
-BOOL CStoppableCommand::Run(const std::function<void()>& command) {
+BOOL CStoppableCommand::Run(const std::function<void()>& command, CommandMessage stopped) {
   ClearStopRequest();
   m_bRunning = TRUE;
   command();
   m_bRunning = FALSE;
-  if (StopRequested()) ShowMessage(CommandMessage::kStopped);
+  if (StopRequested()) ShowMessage(stopped);
   return m_bCloseAfter;
 }
 

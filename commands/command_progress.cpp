@@ -17,9 +17,10 @@ int64_t MonotonicNow() {
   return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-CCommandProgress::CCommandProgress(std::function<int(uint64_t)> share, ProgressClock clock)
+CCommandProgress::CCommandProgress(std::function<int(uint64_t)> share, ProgressClock clock, ProgressUnit unit)
     : m_share(std::move(share)),
       m_clock(clock),
+      m_unit(unit),
       m_pDisplay(AfxCreateProgressDisplay(MessageText(CommandMessage::kStopButton))) {
   m_start = m_clock();
   // With no display nothing is ever due.
@@ -55,9 +56,14 @@ void CCommandProgress::OnBlockWritten(uint64_t bytesWritten) {
   }
   CProgressReport report;
   report.permille = permille;
-  report.bytesText = FormatMessageText(CommandMessage::kProgressBytes, {bytes});
   report.shareText = FormatMessageText(CommandMessage::kProgressShare, {share});
-  report.lineText = FormatMessageText(CommandMessage::kProgressLine, {bytes, rate, share, left});
+  if (m_unit == ProgressUnit::kPages) {
+    report.bytesText = FormatMessageText(CommandMessage::kProgressPages, {std::to_string(bytesWritten)});
+    report.lineText = report.bytesText + "、" + report.shareText;
+  } else {
+    report.bytesText = FormatMessageText(CommandMessage::kProgressBytes, {bytes});
+    report.lineText = FormatMessageText(CommandMessage::kProgressLine, {bytes, rate, share, left});
+  }
   if (m_pDisplay->Update(report)) RequestStop();
 }
 

@@ -19,6 +19,9 @@ namespace vestro {
 // A clock of nanoseconds that never goes back: MonotonicNow, or a test's.
 using ProgressClock = int64_t (*)();
 
+// What a command's blocks count: bytes written, or pages sent to a printer.
+enum class ProgressUnit { kBytes, kPages };
+
 class CCommandProgress final : public WriteObserver {
  public:
   // share: the share done after this many bytes written, in thousandths
@@ -26,7 +29,7 @@ class CCommandProgress final : public WriteObserver {
   // comes from AfxCreateProgressDisplay; with none, nothing is watched.
   // clock is read once at the start and once a block.
   explicit CCommandProgress(std::function<int(uint64_t bytesWritten)> share,
-                            ProgressClock clock = MonotonicNow);
+                            ProgressClock clock = MonotonicNow, ProgressUnit unit = ProgressUnit::kBytes);
   CCommandProgress(const CCommandProgress&) = delete;
   CCommandProgress& operator=(const CCommandProgress&) = delete;
   // The display disappears.
@@ -42,6 +45,7 @@ class CCommandProgress final : public WriteObserver {
  private:
   std::function<int(uint64_t)> m_share;
   ProgressClock m_clock;
+  ProgressUnit m_unit;
   std::unique_ptr<CProgressDisplay> m_pDisplay;
   int64_t m_start = 0;
   int64_t m_due = 0;  // the clock reading at which the display is next due

@@ -56,6 +56,8 @@ constexpr MessageEntry kMessages[] = {
     {CommandMessage::kProgressBytes, "書き込み済み: %s", kError},
     {CommandMessage::kProgressShare, "進み具合: %s", kError},
     {CommandMessage::kProgressLine, "書き込み済み %s（%s/秒）、進み具合 %s、残り約 %s", kError},
+    {CommandMessage::kPrintStopped, "印刷を中止しました。", kError},
+    {CommandMessage::kProgressPages, "印刷済み: %s ページ", kError},
 };
 
 static_assert(sizeof(kMessages) / sizeof(kMessages[0]) ==

@@ -42,6 +42,8 @@ enum class CommandMessage {
   kProgressBytes,         // progress window: bytes written (%s)
   kProgressShare,         // progress window: share done (%s)
   kProgressLine,          // terminal: bytes (%s), rate (%s), share (%s), time left (%s)
+  kPrintStopped,          // the user stopped a print: no job is left to complete
+  kProgressPages,         // progress window of a print: pages sent (%s)
   kCount
 };
 

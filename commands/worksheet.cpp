@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "commands/generate_args.h"
+#include "commands/command_progress.h"
 #include "commands/sheet_command.h"
+#include "commands/stop_request.h"
 #include "commands/sheet_exporter.h"
 #include "engine/generator.h"
 #include "engine/japanese_texts.h"
@@ -103,21 +105,29 @@ std::string WorksheetCounterText(const ProblemSettings& settings) {
 
 std::string DefaultWorksheetTitle() { return std::string(Utf8(JpText::kSheetTitle)); }
 
-bool PrintWorksheet(CDC& dc, const CPageSource& pages, int fromPage, int toPage, const std::string& docName) {
-  if (fromPage < 1 || toPage > pages.GetPageCount() || fromPage > toPage) return false;
-  if (dc.StartDoc(docName.c_str()) <= 0) return false;
+PrintOutcome PrintWorksheet(CDC& dc, const CPageSource& pages, int fromPage, int toPage, const std::string& docName) {
+  if (fromPage < 1 || toPage > pages.GetPageCount() || fromPage > toPage) return PrintOutcome::kFailed;
+  if (dc.StartDoc(docName.c_str()) <= 0) return PrintOutcome::kFailed;
+  const uint64_t total = static_cast<uint64_t>(toPage - fromPage + 1);
+  CCommandProgress progress([total](uint64_t sent) { return static_cast<int>(sent * 1000 / total); },
+                            MonotonicNow, ProgressUnit::kPages);
   for (int page = fromPage - 1; page < toPage; ++page) {
     if (dc.SetPaperSize(pages.GetPageSize(page)) <= 0 || dc.StartPage() <= 0) {
       dc.AbortDoc();
-      return false;
+      return PrintOutcome::kFailed;
     }
     pages.PaintPage(page, &dc);
     if (dc.EndPage() <= 0) {
       dc.AbortDoc();
-      return false;
+      return PrintOutcome::kFailed;
+    }
+    progress.OnBlockWritten(static_cast<uint64_t>(page - fromPage + 2));
+    if (StopRequested()) {
+      dc.AbortDoc();
+      return PrintOutcome::kStopped;
     }
   }
-  return dc.EndDoc() > 0;
+  return dc.EndDoc() > 0 ? PrintOutcome::kPrinted : PrintOutcome::kFailed;
 }
 
 std::string WorksheetFileName(const std::string& title, int year, int month, int day) {

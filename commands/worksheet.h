@@ -50,10 +50,16 @@ struct WorksheetBuild {
 // path, and shows its one message.
 void RunSaveWorksheet(const ProblemSettings& settings, const WorksheetRequest& request, const std::string& path);
 
+// How a print ended.
+enum class PrintOutcome { kPrinted, kFailed, kStopped };
+
 // Prints pages fromPage .. toPage (1-based, inclusive) on a printer context
-// as one job titled docName. False when the printer refused any step.
-[[nodiscard]] bool PrintWorksheet(CDC& dc, const CPageSource& pages, int fromPage, int toPage,
-                                  const std::string& docName);
+// as one job titled docName. After half a second the program's progress
+// display shows the pages sent; a stop (commands/stop_request.h) aborts the
+// job after a whole page, so that nothing of it is left to print.
+// kFailed when the printer refused any step.
+[[nodiscard]] PrintOutcome PrintWorksheet(CDC& dc, const CPageSource& pages, int fromPage, int toPage,
+                                          const std::string& docName);
 
 // The counter line 「この設定の問題は N 問あります」 for the form's settings;
 // empty when they are refused.

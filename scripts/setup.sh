@@ -7,7 +7,7 @@ VESTRO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 VESTRO_BUILD="${VESTRO_BUILD:-$VESTRO_ROOT/build}"
 
 vestro_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                 qt6-base-dev qt6-wayland qt6-translations-l10n fonts-ipafont-gothic fonts-ipaexfont-gothic
+                 qt6-base-dev qt6-wayland qt6-translations-l10n libcups2-dev fonts-ipafont-gothic fonts-ipaexfont-gothic
                  fonts-ipaexfont-mincho poppler-utils xvfb xauth time
                  cups cups-client printer-driver-cups-pdf)
 # CI's sanitizer stage also builds the fuzz targets, which need clang and libFuzzer.

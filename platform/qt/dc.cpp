@@ -8,6 +8,7 @@
 #include "platform/afx_dc.h"
 #include "platform/qt/afx_qpainter.h"
 #include "platform/qt/paint_context.h"
+#include "platform/qt/print_jobs.h"
 
 namespace vestro {
 
@@ -101,8 +102,14 @@ int CDC::AbortDoc() {
   m_hDC->inDoc = false;
   m_hDC->inPage = false;
   if (m_hDC->painter.isActive()) {
-    m_hDC->printer->abort();
+    QPrinter& printer = *m_hDC->printer;
+    // A printer of the print server gets what was drawn when the painter
+    // ends, abort or not: held there, then cancelled.
+    const bool server = printer.outputFormat() == QPrinter::NativeFormat;
+    if (server) AfxHoldJobOnSubmit(printer);
+    printer.abort();
     m_hDC->painter.end();
+    if (server) AfxCancelNewestJob(printer.printerName().toStdString(), printer.docName().toStdString());
   }
   return 1;
 }

@@ -12,6 +12,7 @@
 
 #include "commands/messages.h"
 #include "app/res/resource.h"
+#include "platform/afx_progress_dlg.h"
 #include "tests/app/worksheet_fixture.h"
 #include "tests/support/child_process.h"
 
@@ -138,6 +139,46 @@ TEST_F(WorksheetPrinting, OffersEveryPageOfASheetOfMoreThan65535Pages) {
   EXPECT_EQ(m_printRequests[0].pd.nMinPage, 1u);
   EXPECT_EQ(m_printRequests[0].pd.nMaxPage, static_cast<DWORD>(pages));
   EXPECT_EQ(m_printRequests[0].pd.nToPage, static_cast<DWORD>(pages));
+}
+
+// The jobs the server has on printer that have not completed (queued,
+// held, printing), one line each.
+std::string PendingJobs(const std::string& base, const std::string& printer) {
+  return RunProgram(base, "/usr/bin/lpstat", {"-W", "not-completed", "-o", printer}).out;
+}
+
+// A long print stopped from its progress window, in each of its ways: the
+// job is aborted (cancelled on the server), so nothing is printed and no job
+// is left, and the one message says the print was stopped.
+TEST_F(WorksheetPrinting, AStoppedPrintLeavesNoJobToComplete) {
+  const std::string printer = Env("VESTRO_TEST_PRINTER");
+  if (printer.empty()) GTEST_SKIP() << "runs under tests/print/with-print-server.sh";
+  const std::string out = Env("VESTRO_TEST_PRINT_OUT");
+  const std::string base = PathOf("lpstat");
+  const auto started = std::filesystem::file_time_type::clock::now();
+  for (const ProgressStop& c : kProgressStops) {
+    SCOPED_TRACE(c.how);
+    m_messages.clear();
+    m_printer = printer;
+    std::string pages;
+    OnDialog(CProgressDlg::IDD, [&](CDialogEx& dlg) {
+      pages = dlg.GetDlgItem(CProgressDlg::IDC_BYTES)->GetWindowText();
+      c.stop(dlg);
+    });
+    RunWorksheet([](CVestroDlg&) {}, [&](CWorksheetDlg& window) {
+      window.GetDlgItem(IDC_WS_PER_PAGE)->SetWindowText("1");
+      window.GetDlgItem(IDC_WS_PICK_COUNT)->SetWindowText("3000");
+      ASSERT_NE(window.GetPages(), nullptr);
+      AfxClickLeft(window.GetDlgItem(IDC_WS_PRINT));
+      EXPECT_TRUE(window.IsWindowVisible());
+    });
+    EXPECT_EQ(pages.rfind("印刷済み: ", 0), 0u) << pages;
+    EXPECT_EQ(Texts(m_messages), std::vector<std::string>{MessageText(CommandMessage::kPrintStopped)});
+    // Give the server the moment a submitted job would take to arrive.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(PendingJobs(base, printer), "") << "a stopped print left a job";
+    if (!out.empty()) EXPECT_TRUE(PdfsSince(out, started).empty()) << "a stopped print was printed";
+  }
 }
 
 }  // namespace
