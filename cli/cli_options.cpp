@@ -1,12 +1,14 @@
 #include "cli/cli_options.h"
 
-#include <charconv>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "commands/number_field.h"
 #include "engine/problem_pick.h"
 
 namespace vestro {
@@ -36,19 +38,17 @@ enum CommandMask : unsigned { kForGenerate = 1, kForConvert = 2, kForSheet = 4, 
 // is not one the flag takes. Switches get an empty value.
 using SheetApply = std::string (*)(std::string_view value, SheetRequest& sheet);
 
-// A whole number from low to high, or an error text naming the flag.
+// A whole number from low to high, of at most six digits, or an error text
+// naming the flag.
 std::string WholeNumber(std::string_view value, const char* flag, int low, int high, int* out) {
-  int n = 0;
-  bool ok = !value.empty() && value.size() <= 6;
-  for (char ch : value) {
-    if (ch < '0' || ch > '9') ok = false;
-    n = n * 10 + (ch - '0');
-  }
-  if (!ok || n < low || n > high) {
+  constexpr size_t kMaxDigits = 6;
+  const std::optional<uint64_t> n = ParseWholeNumber(value, static_cast<uint64_t>(low),
+                                                     static_cast<uint64_t>(high), kMaxDigits);
+  if (!n) {
     return std::string(flag) + " takes a whole number from " + std::to_string(low) + " to " +
            std::to_string(high) + ", not '" + std::string(value) + "'";
   }
-  *out = n;
+  *out = static_cast<int>(*n);
   return {};
 }
 
@@ -261,15 +261,6 @@ const char* ArgumentKind(const Flag& flag) {
   return flag.check || flag.requestCheck ? nullptr : "LIST";
 }
 
-// A seed: decimal digits only, at most 2^64 - 1; false for anything else
-// (signs, spaces, an empty text, a larger number).
-bool ParseSeed(const std::string& text, uint64_t* value) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, *value);
-  return error == std::errc() && stop == end;
-}
-
 // Checks the numbers of --pick and --seed; an error text when one is not
 // a whole number in its range, or a seed comes without a pick.
 std::string CheckPick(CliRequest& request) {
@@ -282,9 +273,14 @@ std::string CheckPick(CliRequest& request) {
     }
     request.pickCount = static_cast<uint64_t>(count);
   }
-  if (request.hasSeed && !ParseSeed(request.seedText, &request.seed)) {
-    return "--seed takes a whole number from 0 to 18446744073709551615, not '" +
-           request.seedText + "'";
+  if (request.hasSeed) {
+    const std::optional<uint64_t> seed =
+        ParseWholeNumber(request.seedText, 0, std::numeric_limits<uint64_t>::max());
+    if (!seed) {
+      return "--seed takes a whole number from 0 to 18446744073709551615, not '" +
+             request.seedText + "'";
+    }
+    request.seed = *seed;
   }
   // A sheet without -i is always a pick (of 20 unless --pick says).
   if (request.hasSeed && !request.hasPick && request.command != CliCommand::kSheet) {

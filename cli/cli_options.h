@@ -5,7 +5,7 @@
 #include <string>
 
 #include "commands/problem_settings.h"
-#include "commands/sheet_command.h"
+#include "commands/sheet_request.h"
 
 namespace vestro {
 

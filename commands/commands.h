@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "commands/problem_settings.h"
 
@@ -28,12 +27,5 @@ void RunConvert(const ProblemSettings& settings);
 
 // Button 1022 "(3)MISTERY".
 void RunMystery();
-
-// A numeric field: accepted when empty (value 0) or one to four ASCII digits.
-struct NumberField {
-  bool accepted;
-  int value;
-};
-[[nodiscard]] NumberField ParseNumberField(const std::string& text);
 
 }  // namespace vestro

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "commands/commands.h"
 #include "commands/messages.h"
+#include "commands/number_field.h"
 #include "platform/afx_message_box.h"
 
 namespace vestro {

@@ -10,22 +10,10 @@
 #include "commands/generate_args.h"
 #include "commands/messages.h"
 #include "commands/problem_settings.h"
+#include "commands/sheet_request.h"
 #include "sheet/sheet_layout.h"
 
 namespace vestro {
-
-// What the sheet command needs beyond the form's settings (whose
-// m_strInputFile and m_strOutputFile name its files).
-struct SheetRequest {
-  SheetOptions options;
-  int versions = 1;  // 1 .. kMaxSheetVersions
-  // Without an input file: how many problems each version picks from the
-  // settings, the seed of the first version (version k takes seed + k),
-  // and the footer's note that makes the sheet again.
-  uint64_t pickCount = 20;
-  uint64_t seed = 0;
-  std::string pickNote;
-};
 
 // Takes the problems either from the compact file m_strInputFile (shared for
 // reading): its correctly labelled lines, pieces starting with '#' skipped,

@@ -14,27 +14,6 @@
 
 namespace vestro {
 
-namespace {
-
-// The sheet command's request for the window's choices. The window's lists
-// are in the order of the sheet's enumerations.
-SheetRequest ToSheetRequest(const WorksheetRequest& request) {
-  SheetRequest sheet;
-  sheet.options.paper = static_cast<SheetPaper>(request.paper);
-  sheet.options.landscape = request.landscape;
-  sheet.options.columns = request.columns;
-  sheet.options.perPage = request.perPage;
-  sheet.options.answers = static_cast<SheetAnswers>(request.answers);
-  sheet.options.mixedNumbers = request.mixedNumbers;
-  sheet.options.steps = request.steps;
-  sheet.options.title = request.title;
-  sheet.options.nameLine = request.nameLine;
-  sheet.versions = request.versions;
-  return sheet;
-}
-
-}  // namespace
-
 struct WorksheetPages::Layout {
   SheetLayout sheet;
 };

@@ -1,24 +1,26 @@
 #include "commands/worksheet_choices.h"
 
-#include <charconv>
 #include <limits>
 #include <optional>
+
+#include "commands/number_field.h"
 
 namespace vestro {
 
 namespace {
 
+// What the entries of the window's lists stand for, in the lists' order
+// (the string table's IDS_WS_PAPER_LIST and IDS_WS_ANSWERS_LIST).
+constexpr SheetPaper kPaperList[] = {SheetPaper::kA4, SheetPaper::kB5, SheetPaper::kA3,
+                                     SheetPaper::kLetter};
+constexpr SheetAnswers kAnswersList[] = {SheetAnswers::kPages, SheetAnswers::kInline,
+                                         SheetAnswers::kNone};
 
-// One or more ASCII digits with a value in [lower, upper]; nothing else.
-std::optional<std::uint64_t> ParseBounded(const std::string& text, std::uint64_t lower, std::uint64_t upper) {
-  if (text.empty()) return std::nullopt;
-  for (char c : text)
-    if (c < '0' || c > '9') return std::nullopt;
-  std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < lower || value > upper)
-    return std::nullopt;
-  return value;
+// index when the list has an entry there, else 0: the first entry, as
+// when nothing is chosen.
+template <typename T, size_t N>
+int ListIndex(const T (&list)[N], int index) {
+  return index >= 0 && static_cast<size_t>(index) < N ? index : 0;
 }
 
 }  // namespace
@@ -33,31 +35,46 @@ WorksheetCheck CheckWorksheetChoices(const WorksheetChoices& choices) {
   };
   r.fromInputFile = choices.m_nSource == 1;
   if (!r.fromInputFile) {
-    const auto count = ParseBounded(choices.m_strPickCount, 1, kMaxWorksheetProblems);
+    const auto count = ParseWholeNumber(choices.m_strPickCount, 1, kMaxWorksheetProblems);
     if (!count) return refuse(CommandMessage::kSheetCountField);
     r.pickCount = static_cast<int>(*count);
-    const auto seed = ParseBounded(choices.m_strSeed, 0, std::numeric_limits<std::uint64_t>::max());
+    const auto seed = ParseWholeNumber(choices.m_strSeed, 0, std::numeric_limits<std::uint64_t>::max());
     if (!seed) return refuse(CommandMessage::kSheetSeedField);
     r.seed = *seed;
   }
-  r.paper = choices.m_nPaper >= 0 && choices.m_nPaper <= 3 ? choices.m_nPaper : 0;
+  r.paper = ListIndex(kPaperList, choices.m_nPaper);
   r.landscape = choices.m_nOrientation == 1;
-  const auto columns = ParseBounded(choices.m_strColumns, 1, kMaxWorksheetColumns);
+  const auto columns = ParseWholeNumber(choices.m_strColumns, 1, kMaxWorksheetColumns);
   if (!columns) return refuse(CommandMessage::kSheetColumnsField);
   r.columns = static_cast<int>(*columns);
-  const auto perPage = ParseBounded(choices.m_strPerPage, 1, kMaxWorksheetPerPage);
+  const auto perPage = ParseWholeNumber(choices.m_strPerPage, 1, kMaxWorksheetPerPage);
   if (!perPage) return refuse(CommandMessage::kSheetPerPageField);
   r.perPage = static_cast<int>(*perPage);
   r.title = choices.m_strTitle;
   r.nameLine = choices.m_bNameLine != FALSE;
-  const auto versions = ParseBounded(choices.m_strVersions, 1, kMaxWorksheetVersions);
+  const auto versions = ParseWholeNumber(choices.m_strVersions, 1, kMaxWorksheetVersions);
   if (!versions) return refuse(CommandMessage::kSheetVersionsField);
   r.versions = static_cast<int>(*versions);
-  r.answers = choices.m_nAnswers >= 0 && choices.m_nAnswers <= 2 ? choices.m_nAnswers : 0;
+  r.answers = ListIndex(kAnswersList, choices.m_nAnswers);
   r.mixedNumbers = choices.m_bMixedNumbers != FALSE;
   r.steps = choices.m_bSteps != FALSE;
   check.accepted = true;
   return check;
+}
+
+SheetRequest ToSheetRequest(const WorksheetRequest& request) {
+  SheetRequest sheet;
+  sheet.options.paper = kPaperList[ListIndex(kPaperList, request.paper)];
+  sheet.options.landscape = request.landscape;
+  sheet.options.columns = request.columns;
+  sheet.options.perPage = request.perPage;
+  sheet.options.answers = kAnswersList[ListIndex(kAnswersList, request.answers)];
+  sheet.options.mixedNumbers = request.mixedNumbers;
+  sheet.options.steps = request.steps;
+  sheet.options.title = request.title;
+  sheet.options.nameLine = request.nameLine;
+  sheet.versions = request.versions;
+  return sheet;
 }
 
 }  // namespace vestro

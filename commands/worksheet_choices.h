@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/messages.h"
+#include "commands/sheet_request.h"
 #include "platform/afx_types.h"  // BOOL, TRUE, FALSE
 #include "sheet/sheet_options.h"
 
@@ -35,7 +36,7 @@ struct WorksheetChoices {
   friend bool operator==(const WorksheetChoices&, const WorksheetChoices&) = default;
 };
 
-// The choices as values; the indices as in WorksheetChoices.
+// The choices as values; the list indices as in WorksheetChoices.
 struct WorksheetRequest {
   bool fromInputFile = false;
   int pickCount = 20;
@@ -67,5 +68,9 @@ struct WorksheetCheck {
 // Checks the fields in window order (problems and seed only for a pick).
 // A field holds one or more ASCII digits whose value lies in its range.
 [[nodiscard]] WorksheetCheck CheckWorksheetChoices(const WorksheetChoices& choices);
+
+// The sheet command's request for checked choices: each list index stands
+// for the entry of the window's list (the first for an index it has not).
+[[nodiscard]] SheetRequest ToSheetRequest(const WorksheetRequest& request);
 
 }  // namespace vestro

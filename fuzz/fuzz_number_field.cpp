@@ -2,7 +2,7 @@
 // empty text (value 0) or one to four ASCII digits, read as decimal.
 #include <string>
 
-#include "commands/commands.h"
+#include "commands/number_field.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/afx_message_box.h"
 

@@ -19,19 +19,15 @@
 #include "engine/generator_internals.h"
 #include "engine/memory_stream.h"
 #include "engine/text_stream.h"
+#include "tests/support/setting.h"
 
 namespace vestro {
 namespace {
 
-struct Setting {
-  int denom1, denom2, common, prime;
-  GenOptions options;
-};
-
 std::string FormatSetting(const Setting& s, int compact) {
   char text[96];
-  std::snprintf(text, sizeof text, "%d/%d common %d prime %d options 0x%02X %s", s.denom1,
-                s.denom2, s.common, s.prime, s.options, compact ? "compact" : "full");
+  std::snprintf(text, sizeof text, "%d/%d common %d prime %d options 0x%02X %s", s.d1, s.d2,
+                s.common, s.prime, s.options, compact ? "compact" : "full");
   return text;
 }
 
@@ -64,8 +60,8 @@ struct Generated {
 Generated BaselineGenerate(const Setting& s, int compact) {
   MemoryFile file;
   testing::internal::CaptureStdout();
-  const int result = baseline::GenerateProblems(file.get(), s.denom1, s.denom2, s.options, s.prime,
-                                                s.common, compact);
+  const int result =
+      baseline::GenerateProblems(file.get(), s.d1, s.d2, s.options, s.prime, s.common, compact);
   std::fflush(stdout);
   const std::string text = testing::internal::GetCapturedStdout();
   return {result, file.Bytes(), text};
@@ -80,7 +76,7 @@ Generated EngineGenerate(const Setting& s, int compact,
   int result;
   {
     TextWriter out(sink, 4096);
-    result = GenerateProblemsWithCacheBudget(out, s.denom1, s.denom2, s.options, s.prime, s.common,
+    result = GenerateProblemsWithCacheBudget(out, s.d1, s.d2, s.options, s.prime, s.common,
                                              compact, cacheBudget);
     EXPECT_TRUE(out.Flush());
   }
@@ -131,25 +127,25 @@ void ExpectSameGeneration(const Setting& s, int compact,
 
 TEST(BaselineComparison, GeneratorMatchesOnSettingsTable) {
   const Setting settings[] = {
-      {4, 4, 81, 10, 0xFF},        // the smallest full run
-      {20, 20, 81, 10, 0xFF},      // the form's defaults
+      {4, 4, 10, 81, 0xFF},        // the smallest full run
+      {20, 20, 10, 81, 0xFF},      // the form's defaults
       {24, 18, 9999, 9999, 0xFF},  // no common or prime limit
       {18, 24, 9999, 9999, 0xFF},
-      {6, 6, 12, 3, 0x8F},         // addition, types c and d
-      {40, 40, 200, 2, 0xFF},      // prime limit 2: only 2 among the primes
-      {30, 30, 9999, 7, 0x7E},     // subtraction, reduction needed only
+      {6, 6, 3, 12, 0x8F},         // addition, types c and d
+      {40, 40, 2, 200, 0xFF},      // prime limit 2: only 2 among the primes
+      {30, 30, 7, 9999, 0x7E},     // subtraction, reduction needed only
       {30, 30, 9999, 9999, 0x91},  // addition, type b, no reduction needed
-      {30, 30, 50, 9999, 0xE3},    // type a only
-      {60, 12, 120, 13, 0xCB},     // lopsided limits, types b and c
-      {12, 60, 120, 13, 0xC7},     // and the other way round, types c and d
-      {23, 23, 9999, 22, 0xFF},    // 23 is a prime just above the limit
+      {30, 30, 9999, 50, 0xE3},    // type a only
+      {60, 12, 13, 120, 0xCB},     // lopsided limits, types b and c
+      {12, 60, 13, 120, 0xC7},     // and the other way round, types c and d
+      {23, 23, 22, 9999, 0xFF},    // 23 is a prime just above the limit
       {2, 2, 2, 2, 0xFF},          // the lowest limits
-      {300, 300, 3, 9999, 0xFF},   // a common limit that stops almost every pair
-      {1, 20, 81, 10, 0xFF},       // no first denominator
-      {20, 0, 81, 10, 0xFF},       // no second denominator
-      {20, 20, 81, 10, 0x82},      // no type bit: nothing qualifies
-      {20, 20, 81, 10, 0xFC},      // no reduction bit: nothing qualifies
-      {20, 20, 81, 10, 0x3F},      // no operation
+      {300, 300, 9999, 3, 0xFF},   // a common limit that stops almost every pair
+      {1, 20, 10, 81, 0xFF},       // no first denominator
+      {20, 0, 10, 81, 0xFF},       // no second denominator
+      {20, 20, 10, 81, 0x82},      // no type bit: nothing qualifies
+      {20, 20, 10, 81, 0xFC},      // no reduction bit: nothing qualifies
+      {20, 20, 10, 81, 0x3F},      // no operation
   };
   // Once with the second numerators kept, as every realistic setting runs,
   // and once with none kept, the road of second limits above about 2630.
@@ -164,7 +160,7 @@ TEST(BaselineComparison, GeneratorMatchesOnSettingsTable) {
 
 TEST(BaselineComparison, GeneratorMatchesOnEveryOptionByte) {
   for (int options = 0; options < 256; ++options) {
-    const Setting s{14, 16, 60, 7, static_cast<GenOptions>(options)};
+    const Setting s{14, 16, 7, 60, static_cast<GenOptions>(options)};
     ExpectSameGeneration(s, 1);
     ExpectSameGeneration(s, 0);
   }
@@ -172,8 +168,8 @@ TEST(BaselineComparison, GeneratorMatchesOnEveryOptionByte) {
 
 TEST(BaselineComparison, RefusedLimitsMatch) {
   const Setting settings[] = {
-      {20, 20, 81, 1, 0xFF},     {20, 20, 81, 10000, 0xFF}, {20, 20, 1, 10, 0xFF},
-      {20, 20, 10000, 10, 0xFF}, {20, 20, 0, 0, 0xFF},      {20, 20, -5, 10, 0xFF},
+      {20, 20, 1, 81, 0xFF},     {20, 20, 10000, 81, 0xFF}, {20, 20, 10, 1, 0xFF},
+      {20, 20, 10, 10000, 0xFF}, {20, 20, 0, 0, 0xFF},      {20, 20, 10, -5, 0xFF},
   };
   for (const Setting& s : settings) {
     const Generated engine = EngineGenerate(s, 1);
@@ -185,9 +181,9 @@ TEST(BaselineComparison, RefusedLimitsMatch) {
 
 TEST(BaselineComparison, ConverterMatchesOnGeneratedFiles) {
   const Setting settings[] = {
-      {20, 20, 81, 10, 0xFF},
+      {20, 20, 10, 81, 0xFF},
       {30, 30, 9999, 9999, 0xFF},
-      {40, 40, 9999, 3, 0xFF},
+      {40, 40, 3, 9999, 0xFF},
   };
   for (const Setting& s : settings) {
     const std::string file = EngineGenerate(s, 1).bytes;

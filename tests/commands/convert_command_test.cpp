@@ -11,19 +11,11 @@
 #include "engine/converter.h"
 #include "engine/memory_stream.h"
 #include "engine/text_stream.h"
-#include "tests/commands/recording_message_box.h"
-#include "tests/commands/temp_folder.h"
+#include "tests/commands/command_fixture.h"
 #include "tests/support/engine_output.h"
 
 namespace vestro {
 namespace {
-
-using Messages = std::vector<std::string>;
-
-const char kCreated[] = "問題を作成しました。";
-const char kInputMissing[] = "ファイル名が不正、または、ファイルが存在しません。";
-const char kOutputInvalid[] =
-    "出力ファイル名が不正です。または、フォルダが存在しません（作成してください）。";
 
 const char kCompactFile[] =
     "c,A,1,2,+,1,3\r\n"
@@ -31,24 +23,18 @@ const char kCompactFile[] =
     "b,A,1,2,+,1,3\r\n"
     "d,A,7,12,+,11,18\r\n";
 
-class ConvertCommand : public ::testing::Test {
+class ConvertCommand : public CommandTest {
  protected:
   void SetUp() override {
-    (void)TakeShownMessages();
+    CommandTest::SetUp();
     WriteBytes(input, kCompactFile);
     settings.m_strInputFile = input;
     settings.m_strOutputFile = output;
   }
+  void RunCommand() override { RunConvert(settings); }
 
-  Messages Run() {
-    RunConvert(settings);
-    return TakeShownMessages();
-  }
-
-  TempFolder folder;
   const std::string input = folder / "problems.csv";
   const std::string output = folder / "worksheet.txt";
-  ProblemSettings settings;
 };
 
 TEST_F(ConvertCommand, DrawsTheCompactFileWithAndWithoutAnswers) {
@@ -107,7 +93,7 @@ TEST_F(ConvertCommand, UnopenableOutputShowsTheOutputMessage) {
   for (const std::string& path : cases) {
     SCOPED_TRACE(path);
     settings.m_strOutputFile = path;
-    EXPECT_EQ(Run(), Messages{kOutputInvalid});
+    EXPECT_EQ(Run(), Messages{kConvertOutputInvalid});
     EXPECT_EQ(ReadBytes(input), kCompactFile);
   }
 }
@@ -127,12 +113,12 @@ TEST_F(ConvertCommand, SameFileAsInputAndOutputIsRefusedAndLeftUnchanged) {
   for (const std::string& spelling : spellings) {
     SCOPED_TRACE(spelling);
     settings.m_strOutputFile = spelling;
-    EXPECT_EQ(Run(), Messages{kOutputInvalid});
+    EXPECT_EQ(Run(), Messages{kConvertOutputInvalid});
     EXPECT_EQ(ReadBytes(input), kCompactFile);
     // Input through the link, output through the real name: refused the same way.
     settings.m_strInputFile = spelling;
     settings.m_strOutputFile = input;
-    EXPECT_EQ(Run(), Messages{kOutputInvalid});
+    EXPECT_EQ(Run(), Messages{kConvertOutputInvalid});
     EXPECT_EQ(ReadBytes(input), kCompactFile);
     settings.m_strInputFile = input;
   }
@@ -142,10 +128,10 @@ TEST_F(ConvertCommand, OutputHeldByAnotherConvertIsRefusedAndKept) {
   WriteBytes(output, "being written");
   COutputFile other;  // what a convert running at the same time holds
   ASSERT_TRUE(other.Open(output, nullptr));
-  EXPECT_EQ(Run(), Messages{kOutputInvalid});
+  EXPECT_EQ(Run(), Messages{kConvertOutputInvalid});
   EXPECT_EQ(ReadBytes(output), "");  // emptied by the holder, not by the refused convert
   ASSERT_TRUE(other.Write("kept", 4));
-  EXPECT_EQ(Run(), Messages{kOutputInvalid});
+  EXPECT_EQ(Run(), Messages{kConvertOutputInvalid});
   EXPECT_EQ(ReadBytes(output), "kept");
   ASSERT_TRUE(other.Close());
   EXPECT_EQ(Run(), Messages{kCreated});

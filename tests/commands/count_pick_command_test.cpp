@@ -13,20 +13,11 @@
 #include "engine/memory_stream.h"
 #include "engine/problem_pick.h"
 #include "engine/text_stream.h"
-#include "tests/commands/recording_message_box.h"
-#include "tests/commands/temp_folder.h"
+#include "tests/commands/command_fixture.h"
 #include "tests/support/engine_output.h"
 
 namespace vestro {
 namespace {
-
-using Messages = std::vector<std::string>;
-
-const char kCreated[] = "問題を作成しました。";
-const char kJ1[] = "J1は9999以下の整数でなければなりません。";
-const char kCommonField[] = "通分による分母の最大値は9999以下の整数でなければなりません。";
-const char kPrimeRange[] = "素数の上限は、2以上で、9999までの正の整数としてください。";
-const char kCommonRange[] = "通分時の分母の上限は、2以上で、9999までの正の整数としてください。";
 
 // The report count should give, worked out from the compact file's lines.
 std::string ReportOf(const std::string& compact, const std::string* bytes) {
@@ -46,11 +37,7 @@ std::string ReportOf(const std::string& compact, const std::string* bytes) {
   return report;
 }
 
-class CountCommand : public ::testing::Test {
- protected:
-  void SetUp() override { (void)TakeShownMessages(); }
-  ProblemSettings settings;
-};
+using CountCommand = CommandTest;
 
 TEST_F(CountCommand, ReportsEachCombinationAndTheBytesOfEitherLineForm) {
   settings.m_strDenom1Max = "12";
@@ -113,17 +100,17 @@ TEST_F(CountCommand, StopEndsTheByteCountWithoutAMessage) {
   EXPECT_EQ(TakeShownMessages(), Messages{});
 }
 
-class PickCommand : public ::testing::Test {
+class PickCommand : public CommandTest {
  protected:
   void SetUp() override {
-    (void)TakeShownMessages();
+    CommandTest::SetUp();
     settings.m_strOutputFile = output;
   }
   Messages Run(uint64_t count, uint64_t seed) {
-    const PickRequest pick{count, seed};
-    RunGenerate(settings, &pick);
-    return TakeShownMessages();
+    pick = {count, seed};
+    return CommandTest::Run();
   }
+  void RunCommand() override { RunGenerate(settings, &pick); }
   static std::string Lines(const PickOutcome& outcome, int compact) {
     StringSink sink;
     {
@@ -134,9 +121,8 @@ class PickCommand : public ::testing::Test {
     return sink.bytes;
   }
 
-  TempFolder folder;
+  PickRequest pick{};
   const std::string output = folder / "picked.csv";
-  ProblemSettings settings;
 };
 
 TEST_F(PickCommand, WritesTheHeaderAndThePickedLines) {

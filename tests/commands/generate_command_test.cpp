@@ -7,39 +7,20 @@
 #include "commands/commands.h"
 #include "commands/stop_request.h"
 #include "engine/generator.h"
-#include "tests/commands/recording_message_box.h"
-#include "tests/commands/temp_folder.h"
+#include "tests/commands/command_fixture.h"
 #include "tests/support/engine_output.h"
 
 namespace vestro {
 namespace {
 
-using Messages = std::vector<std::string>;
-
-const char kCreated[] = "問題を作成しました。";
-const char kJ1[] = "J1は9999以下の整数でなければなりません。";
-const char kJ2[] = "J2は9999以下の整数でなければなりません。";
-const char kPrimeField[] = "分母の素数素数の最大値は9999以下の整数でなければなりません。";
-const char kCommonField[] = "通分による分母の最大値は9999以下の整数でなければなりません。";
-const char kPrimeRange[] = "素数の上限は、2以上で、9999までの正の整数としてください。";
-const char kCommonRange[] = "通分時の分母の上限は、2以上で、9999までの正の整数としてください。";
-
-class GenerateCommand : public ::testing::Test {
+class GenerateCommand : public CommandTest {
  protected:
   void SetUp() override {
-    (void)TakeShownMessages();
+    CommandTest::SetUp();
     settings.m_strOutputFile = output;
   }
 
-  // Runs the command and returns every message it showed.
-  Messages Run() {
-    RunGenerate(settings);
-    return TakeShownMessages();
-  }
-
-  TempFolder folder;
   const std::string output = folder / "problems.csv";
-  ProblemSettings settings;
 };
 
 TEST_F(GenerateCommand, DefaultsWriteFullLinesAndReportSuccess) {

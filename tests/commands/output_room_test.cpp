@@ -13,16 +13,12 @@
 #include "commands/output_size.h"
 #include "commands/stop_request.h"
 #include "engine/problem_count.h"
-#include "tests/commands/recording_message_box.h"
-#include "tests/commands/temp_folder.h"
+#include "tests/commands/command_fixture.h"
 #include "tests/support/engine_output.h"
 
 namespace vestro {
 namespace {
 
-using Messages = std::vector<std::string>;
-
-const char kCreated[] = "問題を作成しました。";
 const char kOld[] = "the file as it was\r\n";
 
 // A display that stops the command at its first block, so a setting of
@@ -34,17 +30,11 @@ class StopAtOnce final : public CProgressDisplay {
   BOOL Update(const CProgressReport&) override { return TRUE; }
 };
 
-class RoomBeforeWriting : public ::testing::Test {
+class RoomBeforeWriting : public CommandTest {
  protected:
   void SetUp() override {
-    (void)TakeShownMessages();
-    ClearStopRequest();
+    CommandTest::SetUp();
     WriteBytes(output, kOld);
-  }
-  void TearDown() override {
-    SetOutputRoomProbe(nullptr);
-    SetProgressDisplayFactory(nullptr);
-    ClearStopRequest();
   }
 
   // Generates with these limits into output, the file system having room
@@ -58,13 +48,10 @@ class RoomBeforeWriting : public ::testing::Test {
     settings.m_strPrimeDenomMax = prime;
     settings.m_bCompact = compact;
     settings.m_strOutputFile = output;
-    RunGenerate(settings);
-    return TakeShownMessages();
+    return CommandTest::Run();
   }
 
-  TempFolder folder;
   const std::string output = folder / "problems.csv";
-  ProblemSettings settings;
 };
 
 TEST_F(RoomBeforeWriting, BoundsHoldTheFileGenerateWrites) {

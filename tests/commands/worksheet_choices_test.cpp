@@ -57,6 +57,24 @@ TEST(WorksheetChoices, EveryFieldAcceptsItsBoundsAndCarriesItsValue) {
   EXPECT_TRUE(b.request.steps);
 }
 
+// The lists' entries, in the window's order, as the sheet's paper and
+// answer place; an index the list has not (nothing chosen) is the first.
+TEST(WorksheetChoices, EachListEntryStandsForItsSheetOption) {
+  const SheetPaper papers[] = {SheetPaper::kA4, SheetPaper::kB5, SheetPaper::kA3, SheetPaper::kLetter};
+  const SheetAnswers answers[] = {SheetAnswers::kPages, SheetAnswers::kInline, SheetAnswers::kNone};
+  for (int index = -1; index <= 4; ++index) {
+    SCOPED_TRACE(index);
+    WorksheetChoices choices;
+    choices.m_nPaper = index;
+    choices.m_nAnswers = index;
+    const WorksheetCheck check = CheckWorksheetChoices(choices);
+    ASSERT_TRUE(check.accepted);
+    const SheetRequest sheet = ToSheetRequest(check.request);
+    EXPECT_EQ(sheet.options.paper, index >= 0 && index < 4 ? papers[index] : SheetPaper::kA4);
+    EXPECT_EQ(sheet.options.answers, index >= 0 && index < 3 ? answers[index] : SheetAnswers::kPages);
+  }
+}
+
 TEST(WorksheetChoices, TheFirstRefusedFieldInWindowOrderNamesTheMessage) {
   WorksheetChoices choices;
   choices.m_strPickCount = "0";

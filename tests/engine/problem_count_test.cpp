@@ -11,13 +11,10 @@
 #include "engine/problem_line.h"
 #include "engine/text_stream.h"
 #include "tests/support/engine_output.h"
+#include "tests/support/setting.h"
 
 namespace vestro {
 namespace {
-
-struct Setting {
-  int d1, d2, prime, common;
-};
 
 std::string GenerateBytes(const Setting& s, GenOptions options, int compact) {
   return Generated(s.d1, s.d2, options, s.prime, s.common, compact);

@@ -13,18 +13,10 @@
 #include "engine/random.h"
 #include "engine/text_stream.h"
 #include "tests/support/engine_output.h"
+#include "tests/support/setting.h"
 
 namespace vestro {
 namespace {
-
-struct Setting {
-  int d1, d2, prime, common;
-  GenOptions options;
-};
-
-std::string Generated(const Setting& s, int compact) {
-  return vestro::Generated(s.d1, s.d2, s.options, s.prime, s.common, compact);
-}
 
 std::string PickedLines(const PickOutcome& pick, int compact) {
   StringSink sink;

@@ -63,6 +63,10 @@ std::string Generated(int denom1Max, int denom2Max, GenOptions options, int prim
   return GenerateInto(0, denom1Max, denom2Max, options, primeLimit, commonDenomMax, compact);
 }
 
+std::string Generated(const Setting& setting, int compact) {
+  return Generated(setting.d1, setting.d2, setting.options, setting.prime, setting.common, compact);
+}
+
 std::string PickedCompact(int denom1Max, int denom2Max, GenOptions options, int primeLimit,
                           int commonDenomMax, uint64_t count, uint64_t seed) {
   const PickOutcome pick =

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "engine/generator.h"
+#include "tests/support/setting.h"
 
 namespace vestro {
 
 // The generator's output for these arguments (expects the limits accepted).
 std::string Generated(int denom1Max, int denom2Max, GenOptions options, int primeLimit,
                       int commonDenomMax, int compact);
+std::string Generated(const Setting& setting, int compact);
 
 // The compact file of a pick of count problems from these limits with seed,
 // its header line first, as `generate --compact --pick` writes it.

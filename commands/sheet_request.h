@@ -1,0 +1,26 @@
+// What the sheet command needs beyond the form's settings: the layout's
+// options and, for a pick, its count, seed and versions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "sheet/sheet_layout.h"
+
+namespace vestro {
+
+// The form's settings name the sheet's files (m_strInputFile and
+// m_strOutputFile) and, without an input file, the limits a pick takes its
+// problems from.
+struct SheetRequest {
+  SheetOptions options;
+  int versions = 1;  // 1 .. kMaxSheetVersions
+  // Without an input file: how many problems each version picks from the
+  // settings, the seed of the first version (version k takes seed + k),
+  // and the footer's note that makes the sheet again.
+  uint64_t pickCount = 20;
+  uint64_t seed = 0;
+  std::string pickNote;
+};
+
+}  // namespace vestro
