@@ -7,8 +7,8 @@
 #include "commands/sheet_command.h"
 #include "commands/sheet_exporter.h"
 #include "engine/generator.h"
-#include "engine/japanese_texts.h"
 #include "engine/problem_count.h"
+#include "sheet/sheet_texts.h"
 
 namespace vestro {
 
@@ -103,7 +103,7 @@ std::string WorksheetCounterText(const ProblemSettings& settings) {
   return text;
 }
 
-std::string DefaultWorksheetTitle() { return std::string(Utf8(JpText::kSheetTitle)); }
+std::string DefaultWorksheetTitle() { return std::string(Utf8(SheetJpText::kTitle)); }
 
 bool PrintWorksheet(CDC& dc, const CPageSource& pages, int fromPage, int toPage, const std::string& docName) {
   if (fromPage < 1 || toPage > pages.GetPageCount() || fromPage > toPage) return false;
