@@ -13,12 +13,12 @@
 #include "commands/output_size.h"
 #include "commands/sheet_exporter.h"
 #include "commands/stop_request.h"
-#include "engine/japanese_texts.h"
 #include "engine/memory_stream.h"
 #include "engine/problem_pick.h"
 #include "engine/text_stream.h"
 #include "engine/worked_problem.h"
 #include "platform/afx_message_box.h"
+#include "sheet/sheet_texts.h"
 
 namespace vestro {
 namespace {
@@ -98,9 +98,8 @@ bool PickVersions(const ProblemSettings& settings, const SheetRequest& sheet,
     version.mark = sheet.versions > 1 ? k : -1;
     version.footerNote = sheet.pickNote;
     if (sheet.versions > 1) {
-      version.footerNote += " (" + std::string(Utf8(static_cast<JpText>(
-                                        static_cast<int>(JpText::kSheetVersionA) + k))) +
-                            ": seed " + std::to_string(seed) + ")";
+      version.footerNote +=
+          " (" + std::string(SheetVersionMark(k)) + ": seed " + std::to_string(seed) + ")";
     }
     for (const PickedProblem& p : outcome.problems) {
       SheetProblem problem;
@@ -159,8 +158,7 @@ void WriteSheetFile(const SheetLayout& layout, const SheetRequest& sheet, const 
     COutputBuffer buffer;
     TextWriter writer(output, buffer.Bytes());
     BufferedSink sink(writer);
-    const std::string_view title = sheet.options.title.empty() ? Utf8(JpText::kSheetTitle)
-                                                                : sheet.options.title;
+    const std::string_view title = SheetTitle(sheet.options);
     // A page is the sheet's block: the display is told of each one.
     written = GetSheetExporter()->WritePdf(sink, layout, title, [&](size_t done) {
       pagesDone = done;

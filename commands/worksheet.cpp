@@ -9,8 +9,8 @@
 #include "commands/stop_request.h"
 #include "commands/sheet_exporter.h"
 #include "engine/generator.h"
-#include "engine/japanese_texts.h"
 #include "engine/problem_count.h"
+#include "sheet/sheet_texts.h"
 
 namespace vestro {
 
@@ -82,7 +82,7 @@ std::string WorksheetCounterText(const ProblemSettings& settings) {
   return FormatMessageText(CommandMessage::kSheetProblemCount, {std::to_string(count.counts.Total())});
 }
 
-std::string DefaultWorksheetTitle() { return std::string(Utf8(JpText::kSheetTitle)); }
+std::string DefaultWorksheetTitle() { return std::string(Utf8(SheetJpText::kTitle)); }
 
 PrintOutcome PrintWorksheet(CDC& dc, const CPageSource& pages, int fromPage, int toPage, const std::string& docName) {
   if (fromPage < 1 || toPage > pages.GetPageCount() || fromPage > toPage) return PrintOutcome::kFailed;

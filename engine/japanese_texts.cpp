@@ -45,21 +45,6 @@ constexpr JpTextEntry kTable[] = {
      "\x41\x25\x64\x88\xC8\x8F\xE3\x82\xC5\x81\x41\x25\x64\x82\xDC\x82\xC5\x82\xCC\x90\xB3"
      "\x82\xCC\x90\xAE\x90\x94\x82\xC6\x82\xB5\x82\xC4\x82\xAD\x82\xBE\x82\xB3\x82\xA2\x81"
      "\x42\x0A"sv},
-    {JpText::kSheetTitle, "分数のたし算・ひき算"sv,
-     "\x95\xAA\x90\x94\x82\xCC\x82\xBD\x82\xB5\x8E\x5A\x81\x45\x82\xD0\x82\xAB\x8E\x5A"sv},
-    {JpText::kSheetMonth, "月"sv, "\x8C\x8E"sv},
-    {JpText::kSheetDay, "日"sv, "\x93\xFA"sv},
-    {JpText::kSheetName, "名前"sv, "\x96\xBC\x91\x4F"sv},
-    {JpText::kSheetScoreSlash, "／"sv, "\x81\x5E"sv},
-    {JpText::kSheetKey, "こたえ"sv, "\x82\xB1\x82\xBD\x82\xA6"sv},
-    {JpText::kSheetStepCommon, "通分"sv, "\x92\xCA\x95\xAA"sv},
-    {JpText::kSheetStepReduce, "約分"sv, "\x96\xF1\x95\xAA"sv},
-    {JpText::kSignTimes, "×"sv, "\x81\x7E"sv},
-    {JpText::kSignDivide, "÷"sv, "\x81\x80"sv},
-    {JpText::kSheetVersionA, "A"sv, "\x41"sv},
-    {JpText::kSheetVersionB, "B"sv, "\x42"sv},
-    {JpText::kSheetVersionC, "C"sv, "\x43"sv},
-    {JpText::kSheetVersionD, "D"sv, "\x44"sv},
 };
 
 static_assert(sizeof(kTable) / sizeof(kTable[0]) == static_cast<size_t>(JpText::kCount));

@@ -20,20 +20,6 @@ enum class JpText {
   kSignEquals,           // full-width =
   kPrimeLimitRange,      // generator's first range message (printf format)
   kCommonDenomRange,     // generator's second range message (printf format)
-  kSheetTitle,           // default title of a typeset sheet
-  kSheetMonth,           // date line: month
-  kSheetDay,             // date line: day
-  kSheetName,            // name line
-  kSheetScoreSlash,      // score: points / N
-  kSheetKey,             // answer key mark
-  kSheetStepCommon,      // working: to the common denominator
-  kSheetStepReduce,      // working: reducing
-  kSignTimes,            // working: multiplier
-  kSignDivide,           // working: divisor
-  kSheetVersionA,        // version marks beside the title, A to D
-  kSheetVersionB,
-  kSheetVersionC,
-  kSheetVersionD,
   kCount
 };
 

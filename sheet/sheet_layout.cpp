@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/japanese_texts.h"
+#include "sheet/sheet_texts.h"
 
 namespace vestro {
 namespace {
@@ -23,6 +24,7 @@ constexpr double kProblemShare = 0.8;   // of a cell's height, at most, for the 
 constexpr double kWorkingScale = 0.62;  // largest working size, of the digit size
 
 std::string Text(JpText id) { return std::string(Utf8(id)); }
+std::string Text(SheetJpText id) { return std::string(Utf8(id)); }
 std::string Number(int n) { return std::to_string(n); }
 
 // Measurements at size 1, cached: a sheet asks for the same few texts
@@ -161,12 +163,12 @@ std::vector<Piece> AnswerPieces(const SheetProblem& p, bool mixed) {
 std::vector<std::vector<Piece>> WorkingGroups(const SheetProblem& p, bool mixed) {
   const CompactFields& f = p.fields;
   const WorkedProblem& w = p.work;
-  const std::string times = Text(JpText::kSignTimes);
+  const std::string times = Text(SheetJpText::kTimes);
   const std::string sign = std::string(SignPiece(f.op).top);
   std::vector<std::vector<Piece>> groups;
   std::vector<Piece> common;
   if (f.g != f.i) {
-    common.push_back(TextPiece(Text(JpText::kSheetStepCommon)));
+    common.push_back(TextPiece(Text(SheetJpText::kStepCommon)));
     common.push_back(SpacePiece(0.4));
     common.push_back(FractionPiece(Number(f.c) + times + Number(w.firstMultiplier),
                                    Number(f.g) + times + Number(w.firstMultiplier)));
@@ -186,8 +188,8 @@ std::vector<std::vector<Piece>> WorkingGroups(const SheetProblem& p, bool mixed)
   groups.push_back(std::move(common));
   if (w.cls == 'B') {
     std::vector<Piece> reduce;
-    const std::string divide = Text(JpText::kSignDivide) + Number(w.reducer);
-    reduce.push_back(TextPiece(Text(JpText::kSheetStepReduce)));
+    const std::string divide = Text(SheetJpText::kDivide) + Number(w.reducer);
+    reduce.push_back(TextPiece(Text(SheetJpText::kStepReduce)));
     reduce.push_back(SpacePiece(0.4));
     reduce.push_back(FractionPiece(Number(w.result) + divide, Number(w.common) + divide));
     AddSign(reduce, Text(JpText::kSignEquals));
@@ -459,7 +461,7 @@ class Layouter {
     const Frame& f = frame_;
     const double right = f.width - kSheetMargin;
     double x = kSheetMargin;
-    const std::string title = o_.title.empty() ? Text(JpText::kSheetTitle) : o_.title;
+    const std::string title(SheetTitle(o_));
     // Room for the marks after the title.
     const double marks = (version.mark >= 0 ? 2.2 : 0) + (answers ? 4.6 : 0);
     double titleSize = f.titleSize;
@@ -480,10 +482,9 @@ class Layouter {
       x += e.advance + 2 * pad + 0.4 * f.titleSize;
     };
     if (version.mark >= 0) {
-      boxed(Text(static_cast<JpText>(static_cast<int>(JpText::kSheetVersionA) + version.mark)),
-            SheetInk::kBlack);
+      boxed(std::string(SheetVersionMark(version.mark)), SheetInk::kBlack);
     }
-    if (answers) boxed(Text(JpText::kSheetKey), SheetInk::kAnswer);
+    if (answers) boxed(Text(SheetJpText::kKey), SheetInk::kAnswer);
 
     page.lines.push_back({kSheetMargin, f.headerRule, right, f.headerRule, 0.6, SheetInk::kGuide});
     if (!o_.nameLine || kind == SheetPageKind::kKey) return;
@@ -496,19 +497,19 @@ class Layouter {
       page.lines.push_back({x, under, x + ems * n, under, 0.5, SheetInk::kGuide});
       x += ems * n;
     };
-    const auto word = [&](JpText id) {
+    const auto word = [&](SheetJpText id) {
       const std::string text = Text(id);
       page.texts.push_back({x, y, n, SheetFont::kGothic, SheetInk::kBlack, text});
       x += metrics_.Width(SheetFont::kGothic, n, text);
     };
     blank(2.5);
-    word(JpText::kSheetMonth);
+    word(SheetJpText::kMonth);
     blank(2.5);
-    word(JpText::kSheetDay);
+    word(SheetJpText::kDay);
     x += 2 * n;
-    word(JpText::kSheetName);
+    word(SheetJpText::kName);
     x += 0.4 * n;
-    const std::string score = Text(JpText::kSheetScoreSlash) + Number(count);
+    const std::string score = Text(SheetJpText::kScoreSlash) + Number(count);
     const double scoreWidth = metrics_.Width(SheetFont::kGothic, n, score);
     const double boxWidth = scoreWidth + 3.2 * n;
     const double boxX = right - boxWidth;

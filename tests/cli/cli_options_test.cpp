@@ -7,6 +7,7 @@
 
 #include "engine/problem_pick.h"
 #include "sheet/sheet_options.h"
+#include "sheet/sheet_texts.h"
 
 namespace vestro {
 namespace {
@@ -144,8 +145,8 @@ TEST(CliOptions, HelpShowsTheFormsDefaults) {
   EXPECT_EQ(help.rfind(UsageText(), 0), 0u);
 }
 
-// The help states the limits the flags are checked against and the sheet's
-// defaults, so that a limit changed in one place shows here.
+// The help states the limits the flags are checked against, the sheet's
+// defaults and its texts, so that one changed in its one place shows here.
 TEST(CliOptions, HelpNamesTheLimitsTheFlagsTake) {
   const std::string help = HelpText();
   const SheetOptions defaults;
@@ -154,7 +155,10 @@ TEST(CliOptions, HelpNamesTheLimitsTheFlagsTake) {
             std::to_string(defaults.columns) + ")",
         "problems per page, 1 to " + std::to_string(kMaxPerPage) + " (default " +
             std::to_string(defaults.perPage) + ")",
-        "write N problems (" + std::to_string(kPickMin) + "-" + std::to_string(kPickMax) + ")"}) {
+        "write N problems (" + std::to_string(kPickMin) + "-" + std::to_string(kPickMax) + ")",
+        "marked " + std::string(SheetVersionMark(0)) + " to " +
+            std::string(SheetVersionMark(kMaxSheetVersions - 1)) + ",",
+        "the title (default " + std::string(Utf8(SheetJpText::kTitle)) + ")"}) {
     EXPECT_NE(help.find(shown), std::string::npos) << shown;
   }
 }

@@ -5,19 +5,12 @@
 #include <string>
 
 #include "sjis_test_util.h"
+#include "tests/support/hex_bytes.h"
 
 namespace vestro {
 namespace {
 
-std::string Hex(std::string_view bytes) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char b : bytes) {
-    out += digits[b >> 4];
-    out += digits[b & 15];
-  }
-  return out;
-}
+using testing::Hex;
 
 // Every entry pinned byte for byte.
 TEST(JapaneseTexts, EveryEntryHasItsShiftJisBytes) {
@@ -47,20 +40,6 @@ TEST(JapaneseTexts, EveryEntryHasItsShiftJisBytes) {
       {JpText::kCommonDenomRange,
        "92CA95AA8E9E82CC95AA95EA82CC8FE38CC082CD8141256488C88FE382C58141256482DC82C582CC90B382CC90"
        "AE909482C682B582C482AD82BE82B382A281420A"},
-      {JpText::kSheetTitle, "95AA909482CC82BD82B58E5A814582D082AB8E5A"},
-      {JpText::kSheetMonth, "8C8E"},
-      {JpText::kSheetDay, "93FA"},
-      {JpText::kSheetName, "96BC914F"},
-      {JpText::kSheetScoreSlash, "815E"},
-      {JpText::kSheetKey, "82B182BD82A6"},
-      {JpText::kSheetStepCommon, "92CA95AA"},
-      {JpText::kSheetStepReduce, "96F195AA"},
-      {JpText::kSignTimes, "817E"},
-      {JpText::kSignDivide, "8180"},
-      {JpText::kSheetVersionA, "41"},
-      {JpText::kSheetVersionB, "42"},
-      {JpText::kSheetVersionC, "43"},
-      {JpText::kSheetVersionD, "44"},
   };
   ASSERT_EQ(std::size(cases), static_cast<size_t>(JpText::kCount));
   for (const auto& c : cases) {
