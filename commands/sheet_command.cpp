@@ -174,7 +174,14 @@ void WriteSheetFile(const SheetLayout& layout, const SheetRequest& sheet, const 
 
 }  // namespace
 
+// The number of versions is the request's own limit, wherever the request
+// comes from: a version past the last mark has no mark to print.
+bool VersionsInRange(const SheetRequest& sheet) {
+  return sheet.versions >= 1 && sheet.versions <= kMaxSheetVersions;
+}
+
 void RunSheet(const ProblemSettings& settings, const SheetRequest& sheet) {
+  if (!VersionsInRange(sheet)) return ShowMessage(CommandMessage::kSheetVersionsField);
   std::vector<SheetVersion> versions;
   CInputFile input;
   if (settings.m_strInputFile.empty()) {
@@ -207,7 +214,8 @@ SheetPages LayOutSheetFile(const ProblemSettings& settings, const SheetRequest& 
 
 SheetPages LayOutSheetPick(const GenerateArgs& args, uint64_t count, uint64_t seed, const SheetRequest& sheet) {
   SheetPages pages;
-  const int versions = std::clamp(sheet.versions, 1, kMaxSheetVersions);
+  if (!VersionsInRange(sheet)) return pages.Refuse(CommandMessage::kSheetVersionsField);
+  const int versions = sheet.versions;
   std::vector<SheetVersion> sheets(static_cast<size_t>(versions));
   for (int v = 0; v < versions; ++v) {
     const uint64_t versionSeed = seed + static_cast<uint64_t>(v);
