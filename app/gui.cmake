@@ -32,6 +32,15 @@ target_link_libraries(vestro_dialog PUBLIC vestro_sheet_command vestro_commands 
 
 add_executable(vestro)
 target_link_libraries(vestro PRIVATE vestro_dialog vestro_platform_main)
+if(WIN32)
+  # A Windows program (no console), with icon 128, the version record and
+  # the manifest from vestro.rc; only system DLLs are needed at run time.
+  set_target_properties(vestro PROPERTIES WIN32_EXECUTABLE ON)
+  target_sources(vestro PRIVATE ${VESTRO_RES}/vestro.rc)
+  set_source_files_properties(${VESTRO_RES}/vestro.rc PROPERTIES
+    OBJECT_DEPENDS "${VESTRO_RES}/vestro.ico;${VESTRO_RES}/vestro.manifest")
+  target_link_options(vestro PRIVATE -municode -static)
+endif()
 
 install(TARGETS vestro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${VESTRO_RES}/vestro.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

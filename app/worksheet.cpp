@@ -8,8 +8,13 @@
 #include "engine/generator.h"
 #include "engine/japanese_texts.h"
 #include "engine/problem_count.h"
+#ifdef _WIN32
+#include "platform/afx_gdi.h"
+#include "sheet/win32/sheet_gdi_painter.h"
+#else
 #include "platform/afx_qpainter.h"
 #include "sheet/sheet_painter.h"
+#endif
 
 namespace vestro {
 
@@ -49,8 +54,12 @@ CPageSize WorksheetPages::GetPageSize(int nPage) const {
 }
 
 void WorksheetPages::PaintPage(int nPage, CDC* pDC) const {
-  if (QPainter* painter = AfxGetPainter(pDC->GetSafeHdc()))
-    PaintSheetPage(*painter, m_pLayout->sheet.pages.at(static_cast<size_t>(nPage)));
+  const SheetPage& page = m_pLayout->sheet.pages.at(static_cast<size_t>(nPage));
+#ifdef _WIN32
+  if (HDC__* dc = AfxGetGdiDC(pDC->GetSafeHdc())) PaintSheetPageGdi(dc, page, kGdiUnitsPerPoint);
+#else
+  if (QPainter* painter = AfxGetPainter(pDC->GetSafeHdc())) PaintSheetPage(*painter, page);
+#endif
 }
 
 const SheetLayout& WorksheetPages::GetLayout() const { return m_pLayout->sheet; }
