@@ -331,6 +331,25 @@ std::string_view RangeMessage(RefusedLimit which) {
   return which == RefusedLimit::kPrimeLimit ? prime : common;
 }
 
+namespace {
+
+void WriteToStdout(std::string_view utf8) {
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::fflush(stdout);
+}
+
+StandardOutputWriter g_pfnStandardOutput = WriteToStdout;
+
+}  // namespace
+
+void PrintRangeMessage(RefusedLimit which) { g_pfnStandardOutput(RangeMessage(which)); }
+
+StandardOutputWriter SetStandardOutputWriter(StandardOutputWriter writer) {
+  const StandardOutputWriter previous = g_pfnStandardOutput;
+  g_pfnStandardOutput = writer != nullptr ? writer : WriteToStdout;
+  return previous;
+}
+
 int GenerateProblems(TextWriter& stream, int denom1Max, int denom2Max, GenOptions options,
                      int primeLimit, int commonDenomMax, int compact) {
   return GenerateProblemsWithCacheBudget(stream, denom1Max, denom2Max, options, primeLimit,
@@ -341,9 +360,7 @@ int GenerateProblemsWithCacheBudget(TextWriter& stream, int denom1Max, int denom
                                     GenOptions options, int primeLimit, int commonDenomMax,
                                     int compact, size_t cacheBudget) {
   const auto refuse = [](RefusedLimit which) {
-    const std::string_view message = RangeMessage(which);
-    std::fwrite(message.data(), 1, message.size(), stdout);
-    std::fflush(stdout);
+    PrintRangeMessage(which);
     return 0;
   };
   const LimitCheck check = CheckLimits(denom1Max, denom2Max, options, primeLimit, commonDenomMax);

@@ -47,6 +47,17 @@ int GenerateProblems(TextWriter& stream, int denom1Max, int denom2Max, GenOption
 enum class RefusedLimit { kPrimeLimit, kCommonDenomMax };
 [[nodiscard]] std::string_view RangeMessage(RefusedLimit which);
 
+// Prints RangeMessage(which) on standard output, as GenerateProblems does
+// when it refuses a limit, through the writer in place (see below).
+void PrintRangeMessage(RefusedLimit which);
+
+// Where the refusal messages go: by default their bytes are written to
+// stdout and flushed. A program whose terminal does not take UTF-8 bytes
+// (vestro-cli on Windows) puts in its own writer; null restores the
+// default. Returns the writer replaced.
+using StandardOutputWriter = void (*)(std::string_view utf8);
+StandardOutputWriter SetStandardOutputWriter(StandardOutputWriter writer);
+
 inline constexpr int kLimitLow = 2;
 inline constexpr int kLimitHigh = 9999;
 

@@ -18,6 +18,12 @@ vestro_package_packages=(dpkg-dev file gzip)
 # The package's checks in CI: lintian, the menu and software-centre entries,
 # the manual pages, and the form under Xvfb.
 vestro_package_check_packages=(lintian desktop-file-utils appstream man-db x11-utils)
+# ./package windows: the MinGW-w64 cross compiler (POSIX threads) and its
+# binutils, GoogleTest's sources for the cross-built suites, Wine to run
+# them, zip for the portable archive, and the locales to give Wine the
+# Japanese code page.
+vestro_windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                         libgtest-dev wine wine64 zip locales)
 
 vestro_install_missing() {
   local missing=()
@@ -35,7 +41,30 @@ vestro_install_missing() {
     --no-install-recommends "${missing[@]}"
 }
 
+# Makes the locale $1 (for example ja_JP.UTF-8) available when it is not,
+# by enabling it in /etc/locale.gen and generating it.
+vestro_ensure_locale() {
+  local name="$1"
+  local short="${name%%.*}.$(echo "${name#*.}" | tr -d - | tr '[:upper:]' '[:lower:]')"
+  locale -a 2>/dev/null | grep -qx "$short" && return 0
+  echo "Generating the locale $name"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo sed -i "s/^# *\($name .*\)/\1/" /etc/locale.gen
+  grep -q "^$name " /etc/locale.gen || echo "$name ${name#*.}" | $sudo tee -a /etc/locale.gen >/dev/null
+  $sudo locale-gen >/dev/null
+}
+
 vestro_build() {
   cmake -S "$VESTRO_ROOT" -B "$VESTRO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$VESTRO_BUILD" -j"$(nproc)"
+}
+
+# The Windows build: configures and builds build-windows/ (or
+# $VESTRO_WINDOWS_BUILD) in Release with the MinGW-w64 toolchain file, and
+# leaves VESTRO_BUILD naming it. Further arguments go to cmake.
+vestro_build_windows() {
+  VESTRO_BUILD="${VESTRO_WINDOWS_BUILD:-$VESTRO_ROOT/build-windows}"
+  vestro_build -DCMAKE_TOOLCHAIN_FILE="$VESTRO_ROOT/cmake/toolchain-mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release "$@"
 }

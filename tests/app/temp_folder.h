@@ -2,13 +2,19 @@
 // whole-file helpers for reading and writing fixtures in it.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace vestro {
 
+// The path that UTF-8 bytes name. (On Windows a narrow string would be read
+// in the ANSI code page instead.)
+std::filesystem::path FsPath(const std::string& utf8);
+
 class TempFolder {
  public:
-  // Made in TMPDIR (/tmp when unset), or in base when it is not empty.
+  // Made in the system's folder for temporary files (TMPDIR, else /tmp, on
+  // Linux; %TEMP% on Windows), or in base when it is not empty.
   TempFolder();
   explicit TempFolder(const std::string& base);
   ~TempFolder();

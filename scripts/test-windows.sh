@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The Windows suites: cross-builds them in build-windows/ (beside what
+# ./package windows builds there) and runs them under Wine with ctest, in the
+# build's own Wine prefix and the Japanese locale (code page 932).
+set -euo pipefail
+source "$(dirname "$0")/setup.sh"
+vestro_install_missing "${vestro_windows_packages[@]}"
+vestro_ensure_locale ja_JP.UTF-8
+
+vestro_build_windows -DVESTRO_BUILD_TESTS=ON "$@"
+cd "$VESTRO_BUILD"
+ctest --output-on-failure -j"$(nproc)"
