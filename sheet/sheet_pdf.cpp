@@ -39,6 +39,8 @@ class SinkDevice final : public QIODevice {
 
 }  // namespace
 
+bool SheetPdfPrinterAvailable() { return true; }
+
 bool WriteSheetPdf(ByteSink& sink, const SheetLayout& layout, std::string_view title,
                    const SheetPageDone& pageDone) {
   if (layout.pages.empty()) return false;

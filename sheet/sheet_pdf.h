@@ -23,6 +23,11 @@ using SheetPageDone = std::function<bool(size_t pagesDone)>;
 // the pages drawn so far: a complete PDF of fewer pages. False when the
 // sink reported a write error (the PDF is then incomplete) or the PDF
 // could not be made; expects at least one page.
+// Where PDFs are made by printing (Windows: the "Microsoft Print to PDF"
+// printer), whether that printer is installed; true where they are written
+// directly.
+[[nodiscard]] bool SheetPdfPrinterAvailable();
+
 [[nodiscard]] bool WriteSheetPdf(ByteSink& sink, const SheetLayout& layout, std::string_view title,
                                  const SheetPageDone& pageDone = {});
 

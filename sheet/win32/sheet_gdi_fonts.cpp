@@ -16,8 +16,12 @@ namespace vestro {
 
 namespace {
 
-constexpr int kReference = 1000;  // the em in pixels that metrics are read at
-
+// Metrics are read with the face realized at its own em square (in font
+// units), where GDI's integer widths are the design advances exactly.
+struct Reference {
+  HDC dc = nullptr;
+  int em = 1000;  // pixels to the em of the font selected in dc
+};
 const wchar_t* const kGothicFamilies[] = {L"IPAexGothic", L"IPAGothic", L"Noto Sans CJK JP"};
 const wchar_t* const kMinchoFamilies[] = {L"IPAexMincho", L"IPAMincho", L"Noto Serif CJK JP"};
 
@@ -44,30 +48,39 @@ std::wstring FirstInstalled(const wchar_t* const (&families)[N]) {
   return {};
 }
 
-// A memory context with a face selected at the reference size, per face,
-// made once.
-HDC ReferenceDC(SheetFont font) {
-  static HDC dcs[2] = {};
-  HDC& dc = dcs[font == SheetFont::kGothic ? 0 : 1];
-  if (dc == nullptr) {
-    dc = CreateCompatibleDC(nullptr);
-    HFONT face = CreateFontW(-kReference, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH,
-                             SheetGdiFamily(font).c_str());
-    SelectObject(dc, face);
-  }
-  return dc;
+HFONT MakeFace(SheetFont font, int em) {
+  return CreateFontW(-em, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS,
+                     CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH, SheetGdiFamily(font).c_str());
 }
 
-// Measured at the reference size, where hinting does not move the
-// metrics, and scaled to the size asked for.
+// A memory context with a face selected at its em square, per face, made
+// once.
+const Reference& ReferenceOf(SheetFont font) {
+  static Reference references[2];
+  Reference& r = references[font == SheetFont::kGothic ? 0 : 1];
+  if (r.dc == nullptr) {
+    r.dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ first = SelectObject(r.dc, MakeFace(font, r.em));
+    OUTLINETEXTMETRICW metrics{};
+    metrics.otmSize = sizeof metrics;
+    if (GetOutlineTextMetricsW(r.dc, sizeof metrics, &metrics) != 0 && metrics.otmEMSquare > 0) {
+      r.em = static_cast<int>(metrics.otmEMSquare);
+      DeleteObject(SelectObject(r.dc, MakeFace(font, r.em)));
+    }
+    (void)first;
+  }
+  return r;
+}
+
+// Measured at the em square and scaled to the size asked for.
 class GdiTextMeasurer final : public TextMeasurer {
  public:
   TextExtent Measure(SheetFont face, double size, std::string_view utf8) const override {
     const std::wstring text = SheetWide(utf8);
     double advance = 0;
-    for (double a : SheetAdvances(face, text)) advance += a;
-    HDC dc = ReferenceDC(face);
+    for (double a : SheetAdvances(face, text)) advance += a / 1000.0 * size;
+    const Reference& reference = ReferenceOf(face);
+    HDC dc = reference.dc;
     const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
     double ascent = 0, descent = 0;
     for (wchar_t c : text) {
@@ -77,8 +90,8 @@ class GdiTextMeasurer final : public TextMeasurer {
       ascent = std::max(ascent, static_cast<double>(metrics.gmptGlyphOrigin.y));
       descent = std::max(descent, static_cast<double>(metrics.gmBlackBoxY) - metrics.gmptGlyphOrigin.y);
     }
-    const double scale = size / kReference;
-    return {advance * scale, ascent * scale, descent * scale};
+    const double scale = size / reference.em;
+    return {advance, ascent * scale, descent * scale};
   }
 };
 
@@ -106,11 +119,12 @@ std::vector<double> SheetAdvances(SheetFont font, const std::wstring& text) {
   if (text.empty()) return advances;
   std::vector<int> ends(text.size());
   SIZE total{};
-  GetTextExtentExPointW(ReferenceDC(font), text.c_str(), static_cast<int>(text.size()), 0, nullptr,
+  const Reference& reference = ReferenceOf(font);
+  GetTextExtentExPointW(reference.dc, text.c_str(), static_cast<int>(text.size()), 0, nullptr,
                         ends.data(), &total);
   int previous = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    advances[i] = ends[i] - previous;
+    advances[i] = (ends[i] - previous) * 1000.0 / reference.em;
     previous = ends[i];
   }
   return advances;

@@ -17,7 +17,7 @@ const std::wstring& SheetGdiFamily(SheetFont font);
 std::wstring SheetWide(std::string_view utf8);
 
 // The advance of each UTF-16 unit of text, in thousandths of an em, from
-// the face's design metrics (a font realized at 1000 pixels).
+// the face's design metrics.
 std::vector<double> SheetAdvances(SheetFont font, const std::wstring& text);
 
 }  // namespace vestro
