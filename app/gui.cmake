@@ -13,6 +13,13 @@ add_custom_command(
   COMMENT "Embedding icon 128"
   VERBATIM)
 
+if(WIN32)
+  # Windows draws sheets with GDI (sheet/win32): the sheet command needs no
+  # Qt there, and the dialog program links it directly.
+  add_library(vestro_sheet_command STATIC ${CMAKE_CURRENT_LIST_DIR}/sheet_command.cpp)
+  target_link_libraries(vestro_sheet_command PUBLIC vestro_commands vestro_sheet_paint)
+endif()
+
 # The dialog classes and resources as objects, so the program and the GUI
 # tests each get the one application object.
 add_library(vestro_dialog OBJECT
@@ -29,6 +36,11 @@ target_include_directories(vestro_dialog PUBLIC ${PROJECT_SOURCE_DIR})
 # commands call the platform's progress window, so it must follow them on the
 # link line.
 target_link_libraries(vestro_dialog PUBLIC vestro_sheet_command vestro_commands vestro_platform)
+if(WIN32)
+  # MinGW-w64 declares localtime_r, which the worksheet window dates its
+  # file name with, only when asked for the POSIX thread-safe functions.
+  target_compile_definitions(vestro_dialog PRIVATE _POSIX_THREAD_SAFE_FUNCTIONS)
+endif()
 
 add_executable(vestro)
 target_link_libraries(vestro PRIVATE vestro_dialog vestro_platform_main)
@@ -43,6 +55,20 @@ if(WIN32)
 endif()
 
 install(TARGETS vestro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+  # The sheet's fonts beside the program, loaded privately at start, with
+  # their licence.
+  foreach(face gothic mincho)
+    set(dir /usr/share/fonts/opentype/ipaexfont-${face})
+    file(GLOB font ${dir}/*.ttf)
+    if(NOT font)
+      message(FATAL_ERROR "IPAex ${face} is missing: install fonts-ipaexfont-${face}")
+    endif()
+    install(FILES ${font} DESTINATION fonts)
+  endforeach()
+  install(FILES /usr/share/doc/fonts-ipaexfont-gothic/copyright DESTINATION fonts RENAME IPA_Font_License.txt)
+  return()
+endif()
 install(FILES ${VESTRO_RES}/vestro.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 16 24 32 48 64 128 256)
   install(FILES ${VESTRO_RES}/icons/vestro-${size}.png

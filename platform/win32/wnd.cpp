@@ -180,8 +180,19 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
   }
   if (!m_pSystemMenu) {
     m_pSystemMenu = std::make_unique<CMenu>();
-    // What the system put there, so a presenter sees the whole menu.
     HMENU menu = ::GetSystemMenu(hwnd, FALSE);
+    // Wine puts an About entry of its own, and a separator, after Close;
+    // its key A is the program's About key too, which would reach Wine's
+    // box instead of ours.
+    constexpr UINT kWineAbout = SC_SCREENSAVE + 1;
+    for (int i = 0, n = GetMenuItemCount(menu); i < n; ++i) {
+      if (GetMenuItemID(menu, i) != kWineAbout) continue;
+      DeleteMenu(menu, static_cast<UINT>(i), MF_BYPOSITION);
+      if (i > 0 && (GetMenuState(menu, static_cast<UINT>(i - 1), MF_BYPOSITION) & MF_SEPARATOR))
+        DeleteMenu(menu, static_cast<UINT>(i - 1), MF_BYPOSITION);
+      break;
+    }
+    // What the system put there, so a presenter sees the whole menu.
     for (int i = 0, n = GetMenuItemCount(menu); i < n; ++i) {
       wchar_t text[256] = {};
       MENUITEMINFOW info{};

@@ -44,10 +44,10 @@ shot() {
   [ -n "${VESTRO_SHOTS:-}" ] && xwd -root -silent > "$VESTRO_SHOTS/$1.xwd" 2>/dev/null
   return 0
 }
-# The window with exactly this name, waited for up to 30 seconds.
+# The window with exactly this name, waited for up to SECONDS (30).
 window() {
   local id
-  for _ in $(seq 150); do
+  for _ in $(seq $((${2:-30} * 5))); do
     id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)"
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.2
