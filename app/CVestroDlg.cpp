@@ -4,9 +4,9 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CWorksheetDlg.h"
-#include "app/commands.h"
+#include "commands/commands.h"
 #include "app/res/resource.h"
-#include "app/messages.h"
+#include "commands/messages.h"
 
 namespace vestro {
 

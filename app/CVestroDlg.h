@@ -1,7 +1,7 @@
 // The main form: the settings, the command buttons, the About entry.
 #pragma once
 
-#include "app/problem_settings.h"
+#include "commands/problem_settings.h"
 #include "app/stoppable_command.h"
 #include "platform/afxwin.h"
 

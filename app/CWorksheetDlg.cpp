@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/res/resource.h"
-#include "app/system_seed.h"
+#include "commands/system_seed.h"
 
 namespace vestro {
 

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "app/problem_settings.h"
+#include "commands/problem_settings.h"
 #include "app/stoppable_command.h"
-#include "app/worksheet.h"
-#include "app/worksheet_choices.h"
+#include "commands/worksheet.h"
+#include "commands/worksheet_choices.h"
 #include "platform/afxwin.h"
 
 namespace vestro {

@@ -1,7 +1,7 @@
 #include "app/stoppable_command.h"
 
-#include "app/messages.h"
-#include "app/stop_request.h"
+#include "commands/messages.h"
+#include "commands/stop_request.h"
 
 namespace vestro {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/problem_settings.h"
-#include "app/sheet_command.h"
+#include "commands/problem_settings.h"
+#include "commands/sheet_command.h"
 
 namespace vestro {
 

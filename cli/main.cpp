@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <string>
 
-#include "app/command_files.h"
-#include "app/commands.h"
-#include "app/count_command.h"
-#include "app/messages.h"
-#include "app/stop_request.h"
-#include "app/system_seed.h"
+#include "commands/command_files.h"
+#include "commands/commands.h"
+#include "commands/count_command.h"
+#include "commands/messages.h"
+#include "commands/stop_request.h"
+#include "commands/system_seed.h"
 #include "cli/cli_main.h"
 #include "cli/cli_options.h"
 #include "cli/sheet_program.h"
@@ -15,6 +15,7 @@
 
 int main(int argc, char* argv[]) {
   using namespace vestro;
+  UseTerminalPresenters();
   const CliRequest request = ParseCommandLine(argc, argv);
   if (const int status = AnswerHelpOrUsage(request); status >= 0) return status;
   switch (request.command) {

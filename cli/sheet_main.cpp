@@ -7,12 +7,13 @@
 
 #include <string>
 
-#include "app/sheet_command.h"
-#include "app/stop_request.h"
-#include "app/system_seed.h"
+#include "commands/sheet_command.h"
+#include "commands/stop_request.h"
+#include "commands/system_seed.h"
 #include "cli/cli_main.h"
 #include "cli/cli_options.h"
 #include "cli/terminal_message_box.h"
+#include "sheet/qt/qt_sheet_exporter.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 int main(int argc, char* argv[]) {
   using namespace vestro;
+  UseTerminalPresenters();
   CliRequest request = ParseCommandLine(argc, argv);
   if (const int status = AnswerHelpOrUsage(request); status >= 0) return status;
   if (request.command != CliCommand::kSheet) {
@@ -34,6 +36,7 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(DropQtMessage);
   QGuiApplication application(argc, argv);
+  UseQtSheetExporter();
   if (request.settings.m_strInputFile.empty()) {
     SheetRequest& sheet = request.sheet;
     if (request.hasPick) sheet.pickCount = request.pickCount;

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/afx_progress.h"
+#include "cli/terminal_message_box.h"
 
 namespace vestro {
 namespace {
@@ -35,7 +35,7 @@ class CTerminalProgress final : public CProgressDisplay {
 
 }  // namespace
 
-std::unique_ptr<CProgressDisplay> AfxCreateProgressDisplay(const char*) {
+std::unique_ptr<CProgressDisplay> CreateTerminalProgress(const char*) {
   if (!isatty(STDERR_FILENO)) return nullptr;
   return std::make_unique<CTerminalProgress>();
 }

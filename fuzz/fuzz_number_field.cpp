@@ -2,16 +2,17 @@
 // empty text (value 0) or one to four ASCII digits, read as decimal.
 #include <string>
 
-#include "app/commands.h"
+#include "commands/commands.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/afx_message_box.h"
 
-namespace vestro {
-
 // Parsing a field shows nothing; a message here is a fault in itself.
-int AfxMessageBox(const char* text, MessageSeverity) { fuzz::Fail("ParseNumberField showed a message", text); }
-
-}  // namespace vestro
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  vestro::AfxSetMessageBoxPresenter([](const vestro::CMessageBoxRequest& request) -> int {
+    vestro::fuzz::Fail("ParseNumberField showed a message", request.text.c_str());
+  });
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -2,8 +2,10 @@
 // executable's name as caption, owned by the main window when there is one.
 // Returns when the user closes it.
 //
-// The dialog program's implementation shows a window; vestro-cli's prints
-// the text to the terminal; tests supply one that records the text.
+// AfxMessageBox is the same everywhere: it hands the request to the
+// presenter the program installed at start. The dialog program installs the
+// window's box, vestro-cli one that prints the text on the terminal, tests
+// one that records it.
 #pragma once
 
 #include <functional>
@@ -30,8 +32,6 @@ inline constexpr UINT MB_ICONQUESTION = 0x00000020;
 // nothing.
 int AfxMessageBox(const char* text, UINT nType);
 
-// --- The dialog platform's message box (vestro_platform) ---------------------
-
 class CWnd;
 
 inline constexpr UINT MB_OK = 0x00000000;
@@ -40,16 +40,23 @@ inline constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
 // Everything a message box shows: what a presenter receives.
 struct CMessageBoxRequest {
   std::string text;     // UTF-8
-  std::string caption;  // the executable's file name, no folder, no extension
+  std::string caption;  // the application's name (empty before there is an application)
   UINT type = 0;        // MB_OK | MB_ICONEXCLAMATION, or MB_OKCANCEL | MB_ICONQUESTION
+  MessageSeverity severity = MessageSeverity::kError;  // questions are notices
   CWnd* owner = nullptr;  // the main form while it is open, else none
 };
 
 // Shows a request and returns the button pressed (IDOK, or IDCANCEL).
 using CMessageBoxPresenter = std::function<int(const CMessageBoxRequest&)>;
 
-// Replaces the presenter (an empty one restores the window) and returns the
-// one that was in place, so a test can put it back.
+// Installs the presenter every AfxMessageBox goes to and returns the one
+// that was in place, so a test can put it back. With none installed a
+// message is shown nowhere and answered IDOK.
 CMessageBoxPresenter AfxSetMessageBoxPresenter(CMessageBoxPresenter presenter);
+
+// The window system's box (the dialog platform's implementation): modal,
+// owned by request.owner, the icon and buttons of request.type. The dialog
+// program installs it when its window system starts.
+int AfxShowWindowMessageBox(const CMessageBoxRequest& request);
 
 }  // namespace vestro

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,10 +35,22 @@ class CProgressDisplay {
   virtual BOOL Update(const CProgressReport& report) = 0;
 };
 
+// Makes the display of a command that starts now, with stopText on its stop
+// button; nullptr where there is nothing to show it on.
+using CProgressDisplayFactory = std::function<std::unique_ptr<CProgressDisplay>(const char* stopText)>;
+
+// Installs the factory of the program that runs the commands (the dialog
+// program's progress window, vestro-cli's terminal line, a test's display)
+// and returns the one that was in place.
+CProgressDisplayFactory AfxSetProgressDisplayFactory(CProgressDisplayFactory factory);
+
 // The display of the program that runs the commands, for a command that
 // starts now, with stopText on its stop button; nullptr where there is
-// nothing to show it on (vestro-cli with no terminal on standard error).
-// The display disappears when it is destroyed.
+// nothing to show it on (no factory installed, or vestro-cli with no
+// terminal on standard error). The display disappears when it is destroyed.
 std::unique_ptr<CProgressDisplay> AfxCreateProgressDisplay(const char* stopText);
+
+// The dialog platform's progress window over the main form.
+std::unique_ptr<CProgressDisplay> AfxCreateProgressWindow(const char* stopText);
 
 }  // namespace vestro

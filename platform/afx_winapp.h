@@ -42,8 +42,15 @@ class CWinApp : public CCmdTarget {
 
 // The one application object, or nullptr before it is constructed.
 CWinApp* AfxGetApp();
+// Called by CWinApp's constructor (app) and destructor (nullptr).
+void AfxSetApp(CWinApp* app);
 // The application's main window, or nullptr.
 CWnd* AfxGetMainWnd();
+
+// Installs the window system's message box and progress window as what
+// AfxMessageBox and AfxCreateProgressDisplay show. AfxWinMain does this
+// before InitInstance, keeping any presenter already installed.
+void AfxUseWindowPresenters();
 
 // The program's entry: prepares the window system from the arguments, runs
 // the application's InitInstance and, when that returns FALSE (as a dialog

@@ -1,11 +1,11 @@
-// The application message box and its replaceable presenter.
-#include <QApplication>
-#include <QMessageBox>
-
+// AfxMessageBox and its installed presenter: the same for every program and
+// every system.
 #include "platform/afx_message_box.h"
+
+#include <utility>
+
 #include "platform/afx_winapp.h"
 #include "platform/afx_wnd.h"
-#include "platform/window_bridge.h"
 
 namespace vestro {
 
@@ -16,42 +16,28 @@ CMessageBoxPresenter& Presenter() {
   return presenter;
 }
 
-// The box on screen: modal for the whole application, owned by the
-// request's owner; an exclamation icon and OK, or a question with OK and
-// Cancel.
-int ShowOnScreen(const CMessageBoxRequest& request) {
-  AfxEnsureWindowSystem();
-  const bool question = (request.type & MB_OKCANCEL) != 0;
-  QMessageBox box(question ? QMessageBox::Question : QMessageBox::Warning,
-                  QString::fromStdString(request.caption), QString::fromStdString(request.text),
-                  question ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
-                  AfxWidgetOf(request.owner));
-  box.setTextFormat(Qt::PlainText);
-  box.setWindowModality(Qt::ApplicationModal);
-  if (question) box.setEscapeButton(QMessageBox::Cancel);
-  return box.exec() == QMessageBox::Cancel ? IDCANCEL : IDOK;
+int Present(const char* text, UINT nType, MessageSeverity severity) {
+  CMessageBoxRequest request;
+  request.text = text ? text : "";
+  const CWinApp* app = AfxGetApp();
+  request.caption = app ? app->m_pszAppName : std::string();
+  request.type = nType;
+  request.severity = severity;
+  CWnd* main = AfxGetMainWnd();
+  request.owner = main != nullptr && main->GetSafeHwnd() != nullptr ? main : nullptr;
+  return Presenter() ? Presenter()(request) : IDOK;
 }
 
 }  // namespace
 
 CMessageBoxPresenter AfxSetMessageBoxPresenter(CMessageBoxPresenter presenter) {
-  CMessageBoxPresenter previous = std::move(Presenter());
-  Presenter() = std::move(presenter);
-  return previous;
+  return std::exchange(Presenter(), std::move(presenter));
 }
 
-int AfxMessageBox(const char* text, MessageSeverity) {
-  return AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+int AfxMessageBox(const char* text, MessageSeverity severity) {
+  return Present(text, MB_OK | MB_ICONEXCLAMATION, severity);
 }
 
-int AfxMessageBox(const char* text, UINT nType) {
-  CMessageBoxRequest request;
-  request.text = text ? text : "";
-  request.caption = AfxGetApp() ? AfxGetApp()->m_pszAppName : AfxExecutableName();
-  request.type = nType;
-  CWnd* main = AfxGetMainWnd();
-  request.owner = main != nullptr && main->GetSafeHwnd() != nullptr ? main : nullptr;
-  return Presenter() ? Presenter()(request) : ShowOnScreen(request);
-}
+int AfxMessageBox(const char* text, UINT nType) { return Present(text, nType, MessageSeverity::kNotice); }
 
 }  // namespace vestro

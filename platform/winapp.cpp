@@ -1,16 +1,5 @@
-// CWinApp, the program's entry and the window system's start.
-#include <QApplication>
-#include <QFont>
-#include <QIcon>
-#include <filesystem>
-#include <system_error>
-#include <unistd.h>
-
-#include "platform/afx_resources.h"
+// The one application object, as every implementation keeps it.
 #include "platform/afx_winapp.h"
-#include "platform/afx_windows_requests.h"
-#include "platform/afx_wnd.h"
-#include "platform/window_bridge.h"
 
 namespace vestro {
 
@@ -18,90 +7,12 @@ namespace {
 
 CWinApp* g_app = nullptr;
 
-// QApplication keeps references to argc and argv for its whole life.
-int g_argc = 1;
-char g_defaultArg0[] = "vestro";
-char* g_defaultArgv[] = {g_defaultArg0, nullptr};
-char** g_argv = g_defaultArgv;
-
 }  // namespace
 
-std::string AfxExecutableName() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error && !exe.empty()) return exe.stem().string();
-  return std::filesystem::path(g_argv[0]).stem().string();
-}
-
-QFont AfxDialogFont(const char* face, int pointSize) {
-  QFont font;
-  // "MS UI Gothic" is a Windows font; Debian's Japanese Gothic fonts stand in.
-  font.setFamilies({QString::fromUtf8(face), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
-  font.setPointSize(pointSize);
-  return font;
-}
-
-void AfxEnsureWindowSystem(int argc, char** argv) {
-  if (QApplication::instance() != nullptr) return;
-  if (argc > 0 && argv != nullptr) {
-    g_argc = argc;
-    g_argv = argv;
-  }
-  // Lives until the process ends: windows may be made up to the last moment.
-  auto* app = new QApplication(g_argc, g_argv);
-  const std::string name = AfxExecutableName();
-  app->setApplicationName(QString::fromStdString(name));
-  app->setDesktopFileName(QString::fromStdString(name));
-  app->setFont(AfxDialogFont("MS UI Gothic", 9));
-  if (const CResourceTable* table = AfxGetResourceTable()) {
-    if (const CVersionResource* v = table->version)
-      app->setApplicationVersion(QStringLiteral("%1.%2.%3.%4")
-                                     .arg(v->fileVersion[0]).arg(v->fileVersion[1])
-                                     .arg(v->fileVersion[2]).arg(v->fileVersion[3]));
-    if (HICON icon = AfxLoadIcon(table->nAppIconId)) app->setWindowIcon(AfxQIcon(icon));
-  }
-}
-
-BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
-END_MESSAGE_MAP()
-
-CWinApp::CWinApp() : m_pszAppName(AfxExecutableName()) { g_app = this; }
-
-CWinApp::~CWinApp() {
-  if (g_app == this) g_app = nullptr;
-}
-
-BOOL CWinApp::InitInstance() {
-  AfxLogRequest("CWinApp::InitInstance");
-  if (m_dwRestartManagerSupportFlags & AFX_RESTART_MANAGER_SUPPORT_RESTART)
-    AfxLogRequest("RegisterApplicationRestart");
-  return TRUE;
-}
-
-int CWinApp::ExitInstance() { return 0; }
-
-void CWinApp::SetRegistryKey(const char* key) {
-  m_pszRegistryKey = key ? key : "";
-  AfxLogRequest("SetRegistryKey " + m_pszRegistryKey);
-}
-
-HICON CWinApp::LoadIcon(UINT nIDResource) const { return AfxLoadIcon(nIDResource); }
-
-void CWinApp::OnHelp() { AfxLogRequest("CWinApp::OnHelp"); }
+void AfxSetApp(CWinApp* app) { g_app = app; }
 
 CWinApp* AfxGetApp() { return g_app; }
 
 CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
-
-int AfxWinMain(int argc, char** argv) {
-  AfxEnsureWindowSystem(argc, argv);
-  CWinApp* app = AfxGetApp();
-  if (app == nullptr) return 1;
-  // Dialog programs run their form inside InitInstance; there is no message
-  // loop to enter afterwards, whatever InitInstance returns.
-  app->InitInstance();
-  return app->ExitInstance();
-}
 
 }  // namespace vestro

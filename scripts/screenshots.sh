@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 vestro_build
-QT_QPA_PLATFORM=offscreen "$VESTRO_BUILD/tests/gui/vestro_screenshots" "$VESTRO_ROOT/docs"
+QT_QPA_PLATFORM=offscreen "$VESTRO_BUILD/tests/app/vestro_screenshots" "$VESTRO_ROOT/docs"
 echo "Wrote $VESTRO_ROOT/docs/form.png, about.png, worksheet.png and progress.png"
 
 # The typeset sheet: its first page and its key on the form's defaults (a

@@ -8,6 +8,8 @@
 // corner and y grows downwards. A text's y is its baseline.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -160,5 +162,9 @@ struct SheetLayout {
 // at least one problem with positive denominators.
 [[nodiscard]] SheetLayout LayoutSheet(std::span<const SheetVersion> versions,
                                       const SheetOptions& options, const TextMeasurer& measurer);
+
+// Called by whatever draws a sheet after each page with the number of pages
+// drawn so far; false ends the output after that page.
+using SheetPageDone = std::function<bool(size_t pagesDone)>;
 
 }  // namespace vestro

@@ -83,7 +83,7 @@ void CProgressDlg::OnCancel() {
   CDialogEx::OnCancel();
 }
 
-std::unique_ptr<CProgressDisplay> AfxCreateProgressDisplay(const char* stopText) {
+std::unique_ptr<CProgressDisplay> AfxCreateProgressWindow(const char* stopText) {
   return std::make_unique<CProgressDlg>(stopText);
 }
 

@@ -1,6 +1,8 @@
 // CWinApp, the program's entry and the window system's start on Win32.
 #include "platform/afx_winapp.h"
 
+#include "platform/afx_message_box.h"
+#include "platform/afx_progress.h"
 #include "platform/afx_resources.h"
 #include "platform/afx_windows_requests.h"
 #include "platform/win32/win32_bridge.h"
@@ -8,8 +10,6 @@
 namespace vestro {
 
 namespace {
-
-CWinApp* g_app = nullptr;
 
 // The folder the executable lies in, with a final backslash.
 std::wstring ExecutableFolder() {
@@ -72,10 +72,10 @@ void AfxEnsureWindowSystem() {
   AfxRegisterPreviewClass();
 }
 
-CWinApp::CWinApp() : m_pszAppName(AfxExecutableName()) { g_app = this; }
+CWinApp::CWinApp() : m_pszAppName(AfxExecutableName()) { AfxSetApp(this); }
 
 CWinApp::~CWinApp() {
-  if (g_app == this) g_app = nullptr;
+  if (AfxGetApp() == this) AfxSetApp(nullptr);
 }
 
 BOOL CWinApp::InitInstance() {
@@ -99,12 +99,19 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const { return AfxLoadIcon(nIDResource
 
 void CWinApp::OnHelp() { AfxLogRequest("CWinApp::OnHelp"); }
 
-CWinApp* AfxGetApp() { return g_app; }
-
-CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
+void AfxUseWindowPresenters() {
+  AfxSetMessageBoxPresenter(AfxShowWindowMessageBox);
+  AfxSetProgressDisplayFactory(AfxCreateProgressWindow);
+}
 
 int AfxWinMain(int, char**) {
   AfxEnsureWindowSystem();
+  // A presenter put in before the program starts (a tool's, a test's) stays.
+  CMessageBoxPresenter presenter = AfxSetMessageBoxPresenter(nullptr);
+  CProgressDisplayFactory factory = AfxSetProgressDisplayFactory(nullptr);
+  AfxUseWindowPresenters();
+  if (presenter) AfxSetMessageBoxPresenter(std::move(presenter));
+  if (factory) AfxSetProgressDisplayFactory(std::move(factory));
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return 1;
   // Dialog programs run their form inside InitInstance; there is no message

@@ -1,10 +1,12 @@
-// The process entry of a program built on the dialog platform: a Windows
-// program, its arguments as UTF-8.
+// The process entry of the dialog program on Win32: a Windows program, its
+// arguments as UTF-8; puts in the GDI painter of the sheet, then runs the
+// application.
 #include <string>
 #include <vector>
 
 #include "platform/afx_winapp.h"
 #include "platform/win32/win32_bridge.h"
+#include "sheet/win32/gdi_sheet_exporter.h"
 
 #include <shellapi.h>
 
@@ -17,5 +19,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
+  vestro::UseGdiSheetExporter();
   return vestro::AfxWinMain(argc, argv.data());
 }

@@ -1,10 +1,10 @@
 // Faces, measuring and the family lookup of the sheet on GDI.
 #include "sheet/win32/sheet_gdi_fonts.h"
 
-#include <map>
+#include <algorithm>
 #include <memory>
 
-#include "sheet/sheet_painter.h"
+#include "sheet/win32/sheet_gdi_painter.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -130,9 +130,9 @@ std::vector<double> SheetAdvances(SheetFont font, const std::wstring& text) {
   return advances;
 }
 
-bool SheetFontsAvailable() { return !SheetGdiFamily(SheetFont::kGothic).empty(); }
+bool GdiSheetFontsAvailable() { return !SheetGdiFamily(SheetFont::kGothic).empty(); }
 
-std::string SheetFontFamily(SheetFont font) {
+std::string GdiSheetFontFamily(SheetFont font) {
   const std::wstring& family = SheetGdiFamily(font);
   if (family.empty()) return std::string();
   const int n = WideCharToMultiByte(CP_UTF8, 0, family.c_str(), static_cast<int>(family.size()), nullptr, 0,
@@ -142,6 +142,6 @@ std::string SheetFontFamily(SheetFont font) {
   return out;
 }
 
-std::unique_ptr<TextMeasurer> MakeSheetTextMeasurer() { return std::make_unique<GdiTextMeasurer>(); }
+std::unique_ptr<TextMeasurer> MakeGdiTextMeasurer() { return std::make_unique<GdiTextMeasurer>(); }
 
 }  // namespace vestro

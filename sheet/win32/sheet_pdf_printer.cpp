@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/text_stream.h"
-#include "sheet/sheet_pdf.h"
+#include "sheet/win32/sheet_pdf_printer.h"
 #include "sheet/win32/sheet_gdi_fonts.h"
 #include "sheet/win32/sheet_gdi_painter.h"
 
@@ -110,7 +110,7 @@ bool PrintPages(const std::wstring& printer, const std::wstring& path, const She
 
 bool SheetPdfPrinterAvailable() { return !PrinterMode(PdfPrinterName()).empty(); }
 
-bool WriteSheetPdf(ByteSink& sink, const SheetLayout& layout, std::string_view title,
+bool WriteSheetPdfByPrinter(ByteSink& sink, const SheetLayout& layout, std::string_view title,
                    const SheetPageDone& pageDone) {
   if (layout.pages.empty()) return false;
   wchar_t folder[MAX_PATH + 1], path[MAX_PATH + 1];

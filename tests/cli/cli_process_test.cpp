@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/command_files.h"
+#include "commands/command_files.h"
 #include "cli/cli_options.h"
-#include "tests/app/temp_folder.h"
+#include "tests/commands/temp_folder.h"
 #include "tests/support/child_process.h"
 
 namespace vestro {

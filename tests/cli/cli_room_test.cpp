@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/output_size.h"
+#include "commands/output_size.h"
 #include "engine/problem_count.h"
-#include "tests/app/temp_folder.h"
+#include "tests/commands/temp_folder.h"
 #include "tests/support/child_process.h"
 
 namespace vestro {

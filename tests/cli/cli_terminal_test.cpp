@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/temp_folder.h"
+#include "tests/commands/temp_folder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_output.h"
 #include "tests/support/slow_fifo.h"

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/command_files.h"
-#include "tests/app/temp_folder.h"
+#include "commands/command_files.h"
+#include "tests/commands/temp_folder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_output.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/app/temp_folder.h"
+#include "tests/commands/temp_folder.h"
 #include "tests/support/child_process.h"
 
 namespace vestro {

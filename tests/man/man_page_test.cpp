@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/app/temp_folder.h"
+#include "tests/commands/temp_folder.h"
 #include "tests/support/child_process.h"
 
 namespace vestro {

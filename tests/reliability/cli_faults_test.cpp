@@ -19,7 +19,7 @@
 #include "engine/converter.h"
 #include "engine/memory_stream.h"
 #include "engine/text_stream.h"
-#include "tests/app/temp_folder.h"
+#include "tests/commands/temp_folder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_output.h"
 #include "tests/support/ext4_folder.h"

@@ -11,9 +11,8 @@
 #include "engine/text_stream.h"
 #include "engine/worked_problem.h"
 #include "sheet/sheet_layout.h"
-#include "sheet/sheet_painter.h"
-#include "sheet/sheet_pdf.h"
 #include "sheet/win32/sheet_gdi_painter.h"
+#include "sheet/win32/sheet_pdf_printer.h"
 
 #define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
@@ -39,17 +38,17 @@ SheetLayout Layout(size_t problems, int perPage) {
   SheetOptions options;
   options.perPage = perPage;
   const std::vector<SheetVersion> versions = {Version(problems)};
-  return LayoutSheet(versions, options, *MakeSheetTextMeasurer());
+  return LayoutSheet(versions, options, *MakeGdiTextMeasurer());
 }
 
 // The advances of the fonts' design (IPAex: 2048 units to the em, digits
 // 1290 in Gothic and 1266 in Mincho, kanji 2048), as the Linux build
 // measures them: the same fonts give the same pages.
 TEST(SheetGdi, MeasuresInTheFontsDesignAdvances) {
-  ASSERT_TRUE(SheetFontsAvailable());
-  EXPECT_EQ(SheetFontFamily(SheetFont::kGothic), "IPAexGothic");
-  EXPECT_EQ(SheetFontFamily(SheetFont::kMincho), "IPAexMincho");
-  const auto measurer = MakeSheetTextMeasurer();
+  ASSERT_TRUE(GdiSheetFontsAvailable());
+  EXPECT_EQ(GdiSheetFontFamily(SheetFont::kGothic), "IPAexGothic");
+  EXPECT_EQ(GdiSheetFontFamily(SheetFont::kMincho), "IPAexMincho");
+  const auto measurer = MakeGdiTextMeasurer();
   const struct {
     SheetFont font;
     double size;
@@ -138,14 +137,14 @@ TEST(SheetGdi, PrintsEveryPageToTheFile) {
     return n;
   };
   StringSink whole;
-  ASSERT_TRUE(WriteSheetPdf(whole, layout, "テスト"));
+  ASSERT_TRUE(WriteSheetPdfByPrinter(whole, layout, "テスト", {}));
   EXPECT_EQ(whole.bytes.rfind("%!PS", 0), 0u);
   EXPECT_EQ(pagesOf(whole.bytes), 6u);
   EXPECT_NE(whole.bytes.find("%%EOF"), std::string::npos);
   EXPECT_NE(whole.bytes.find("/FontName"), std::string::npos);
 
   StringSink stopped;
-  ASSERT_TRUE(WriteSheetPdf(stopped, layout, "テスト", [](size_t done) { return done < 2; }));
+  ASSERT_TRUE(WriteSheetPdfByPrinter(stopped, layout, "テスト", [](size_t done) { return done < 2; }));
   EXPECT_EQ(pagesOf(stopped.bytes), 2u);
   EXPECT_NE(stopped.bytes.find("%%EOF"), std::string::npos);
 }

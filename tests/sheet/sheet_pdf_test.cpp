@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "app/output_size.h"
+#include "commands/output_size.h"
 #include "engine/worked_problem.h"
 #include "sheet/sheet_layout.h"
-#include "sheet/sheet_painter.h"
-#include "tests/app/temp_folder.h"
+#include "sheet/qt/sheet_painter.h"
+#include "tests/commands/temp_folder.h"
 #include "tests/support/child_process.h"
 
 namespace vestro {

@@ -10,7 +10,7 @@
 
 #include <thread>
 
-#include "tests/app/temp_folder.h"
+#include "tests/commands/temp_folder.h"
 
 namespace vestro {
 

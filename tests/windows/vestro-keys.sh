@@ -63,15 +63,16 @@ gone() {
 }
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 
+unzip -q "$zip" -d "$work/zip"
+exe="$(find "$work/zip" -name vestro.exe | head -1)"
+[ -n "$exe" ] || skip "the zip holds no vestro.exe (built with VESTRO_BUILD_WIN32_DIALOG)"
+
 if ! xdpyinfo >/dev/null 2>&1; then
   Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 fi
 wine wineboot --init >"$work/wineboot.log" 2>&1 && wineserver -w
-unzip -q "$zip" -d "$work/zip"
-exe="$(find "$work/zip" -name vestro.exe | head -1)"
-[ -n "$exe" ] || { echo "FAILED: no vestro.exe in $zip"; exit 1; }
 
 out_linux="$work/linux.txt"
 "$linux_cli" generate -o "$out_linux" >/dev/null
@@ -81,7 +82,7 @@ out_windows="Z:${out//\//\\}"
 (cd "$(dirname "$exe")" && exec wine vestro.exe) >"$work/vestro.log" 2>&1 &
 program_pid=$!
 form_caption="分数のたし算・ひき算問題作成プログラム"
-form="$(window "$form_caption")"
+form="$(window "$form_caption" 120)"
 check "the form opens with its caption" test -n "$form"
 [ -n "$form" ] || exit 1
 xdotool windowfocus --sync "$form" 2>/dev/null

@@ -1,0 +1,39 @@
+// The three commands behind the main form's buttons. Each checks what it
+// needs, opens and closes its files, runs the engine and ends by showing
+// exactly one message through AfxMessageBox (platform/afx_message_box.h),
+// unless it was stopped (app/stop_request.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "commands/problem_settings.h"
+
+namespace vestro {
+
+// A pick of problems instead of all of them (vestro-cli generate --pick):
+// count in 1 .. 100000, and the seed of the random choice.
+struct PickRequest {
+  uint64_t count;
+  uint64_t seed;
+};
+
+// Button 1023 "(1)簡易表記・数値のみ問題作成": writes the problem file. With
+// a pick, the file holds its header line and the picked problems only
+// (engine/problem_pick.h); the checks and messages are the same.
+void RunGenerate(const ProblemSettings& settings, const PickRequest* pick = nullptr);
+
+// Button 1024 "(2)問題変換・プリント形式問題作成": compact file -> worksheet.
+void RunConvert(const ProblemSettings& settings);
+
+// Button 1022 "(3)MISTERY".
+void RunMystery();
+
+// A numeric field: accepted when empty (value 0) or one to four ASCII digits.
+struct NumberField {
+  bool accepted;
+  int value;
+};
+[[nodiscard]] NumberField ParseNumberField(const std::string& text);
+
+}  // namespace vestro

@@ -1,0 +1,254 @@
+#include "commands/sheet_command.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "commands/command_files.h"
+#include "commands/command_progress.h"
+#include "commands/generate_args.h"
+#include "commands/messages.h"
+#include "commands/output_room.h"
+#include "commands/output_size.h"
+#include "commands/sheet_exporter.h"
+#include "commands/stop_request.h"
+#include "engine/japanese_texts.h"
+#include "engine/memory_stream.h"
+#include "engine/problem_pick.h"
+#include "engine/text_stream.h"
+#include "engine/worked_problem.h"
+#include "platform/afx_message_box.h"
+
+namespace vestro {
+namespace {
+
+// The problems of a compact file: every piece the converter would draw,
+// in order, up to one more than the most a sheet takes (so that too many
+// are recognised without keeping them all). The text of a "# pick" header
+// line goes to *pickNote.
+void ReadProblems(TextReader& in, std::vector<SheetProblem>* problems, std::string* pickNote) {
+  char piece[100];
+  size_t length;
+  while ((length = in.ReadPiece(piece, sizeof piece)) > 0) {
+    if (piece[0] == '#') {
+      std::string_view text(piece, length);
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+      if (text.starts_with("# pick ") && pickNote->empty()) *pickNote = text.substr(2);
+      continue;
+    }
+    SheetProblem p;
+    if (!AcceptProblemLine(piece, &p.fields, &p.work)) continue;
+    // A sheet draws fractions over positive numbers only; the converter's
+    // odd lines with negative denominators have no place on one.
+    if (p.fields.g <= 0 || p.fields.i <= 0 || p.work.answerDenominator <= 0) continue;
+    problems->push_back(p);
+    if (problems->size() > kMaxSheetProblems) return;
+  }
+}
+
+// Opens the compact file path as input (shared for reading, left open) and
+// reads its problems as one version into *versions. The refusal, if any:
+// an input that cannot be opened or read to its end.
+std::optional<CommandMessage> ReadSheetFile(const std::string& path, CInputFile& input,
+                                            std::vector<SheetVersion>* versions) {
+  if (!input.Open(path)) return CommandMessage::kInputFileMissing;
+  versions->resize(1);
+  TextReader reader(input);
+  ReadProblems(reader, &(*versions)[0].problems, &(*versions)[0].footerNote);
+  if (reader.Failed()) return CommandMessage::kReadFailed;
+  return std::nullopt;
+}
+
+// The PDF writer's bytes into the command's buffered output, which hands
+// the file whole blocks; a write error stays in the TextWriter for Flush.
+class BufferedSink final : public ByteSink {
+ public:
+  explicit BufferedSink(TextWriter& writer) : writer_(writer) {}
+  bool Write(const char* data, size_t size) override {
+    writer_.WriteRaw(data, size);
+    taken_ += size;
+    return true;
+  }
+  // The bytes of the PDF so far.
+  [[nodiscard]] uint64_t Taken() const { return taken_; }
+
+ private:
+  TextWriter& writer_;
+  uint64_t taken_ = 0;
+};
+
+// The versions of a picked sheet: version k picks from seed + k and is
+// marked 「A」, 「B」, ... when there is more than one. False when a field or a
+// limit was refused (its message shown).
+bool PickVersions(const ProblemSettings& settings, const SheetRequest& sheet,
+                  std::vector<SheetVersion>* versions) {
+  GenerateArgs args;
+  if (!ReadGenerateArgs(settings, &args)) return false;
+  for (int k = 0; k < sheet.versions; ++k) {
+    const uint64_t seed = sheet.seed + static_cast<uint64_t>(k);
+    const PickOutcome outcome = PickProblems(args.denom1Max, args.denom2Max, args.options,
+                                             args.primeLimit, args.commonDenomMax,
+                                             sheet.pickCount, seed);
+    if (!outcome.accepted) {
+      ShowRefusedLimit(outcome.refused);
+      return false;
+    }
+    SheetVersion& version = versions->emplace_back();
+    version.mark = sheet.versions > 1 ? k : -1;
+    version.footerNote = sheet.pickNote;
+    if (sheet.versions > 1) {
+      version.footerNote += " (" + std::string(Utf8(static_cast<JpText>(
+                                        static_cast<int>(JpText::kSheetVersionA) + k))) +
+                            ": seed " + std::to_string(seed) + ")";
+    }
+    for (const PickedProblem& p : outcome.problems) {
+      SheetProblem problem;
+      problem.fields = {p.type, p.cls, p.c, p.g, p.op, p.j, p.i};
+      // Every generated problem passes: the work is that of its line.
+      if (WorkProblem(problem.fields, &problem.work)) version.problems.push_back(problem);
+    }
+  }
+  return true;
+}
+
+// The problems of an opened compact file laid out, or the refusal: a read
+// error, no usable problem, too many, no Japanese font, a layout the paper
+// cannot hold.
+SheetPages LayOutVersions(const std::vector<SheetVersion>& versions, const SheetRequest& sheet) {
+  SheetPages pages;
+  for (const SheetVersion& version : versions) {
+    if (version.problems.empty()) return pages.Refuse(CommandMessage::kSheetNoProblems);
+    if (version.problems.size() > kMaxSheetProblems) return pages.Refuse(CommandMessage::kSheetTooManyProblems);
+  }
+  const CSheetExporter* exporter = GetSheetExporter();
+  if (exporter == nullptr || !exporter->FontsAvailable()) return pages.Refuse(CommandMessage::kSheetFontMissing);
+  pages.layout = LayoutSheet(versions, sheet.options, *exporter->MakeMeasurer());
+  if (pages.layout.error != SheetLayoutError::kNone) return pages.Refuse(CommandMessage::kSheetTooSmall);
+  pages.laidOut = true;
+  return pages;
+}
+
+// Writes layout as the PDF path, handled as convert handles its output:
+// when it is a regular file, refused before it is opened if even the
+// smallest PDF of these pages cannot fit; never openInput under any name
+// (openInput may be null; it is closed once the output is open or
+// refused); exclusive; write errors reported. Shows the one message:
+// created, or why not. After half a second the program's progress display
+// shows the pages done; a stop (app/stop_request.h) ends the PDF after a
+// whole page, a complete document of fewer pages, without a message.
+void WriteSheetFile(const SheetLayout& layout, const SheetRequest& sheet, const std::string& path,
+                    CInputFile* openInput) {
+  const size_t pages = layout.pages.size();
+  if (!GetSheetExporter()->PdfWriterAvailable()) {
+    if (openInput != nullptr) openInput->Close();
+    return ShowMessage(CommandMessage::kSheetPdfPrinterMissing);
+  }
+  // A stop asked for while the sheet was being laid out leaves the file
+  // untouched.
+  if (StopRequested() || !HasRoomFor(path, BoundSheetFileSize(pages))) {
+    if (openInput != nullptr) openInput->Close();
+    return;
+  }
+  COutputFile output;
+  const bool opened = output.Open(path, openInput);
+  if (openInput != nullptr) openInput->Close();
+  if (!opened) return ShowMessage(CommandMessage::kConvertOutputInvalid);
+  bool written;
+  {
+    size_t pagesDone = 0;
+    CCommandProgress progress([&pagesDone, pages](uint64_t) {
+      return static_cast<int>(pagesDone * 1000 / pages);
+    });
+    COutputBuffer buffer;
+    TextWriter writer(output, buffer.Bytes());
+    BufferedSink sink(writer);
+    const std::string_view title = sheet.options.title.empty() ? Utf8(JpText::kSheetTitle)
+                                                                : sheet.options.title;
+    // A page is the sheet's block: the display is told of each one.
+    written = GetSheetExporter()->WritePdf(sink, layout, title, [&](size_t done) {
+      pagesDone = done;
+      progress.OnBlockWritten(sink.Taken());
+      return !StopRequested();
+    });
+    written = writer.Flush() && written;
+  }
+  written = output.Close() && written;
+  if (StopRequested()) return;
+  ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
+}
+
+}  // namespace
+
+void RunSheet(const ProblemSettings& settings, const SheetRequest& sheet) {
+  std::vector<SheetVersion> versions;
+  CInputFile input;
+  if (settings.m_strInputFile.empty()) {
+    if (!PickVersions(settings, sheet, &versions)) return;
+    if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
+  } else {
+    if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
+    if (const auto refused = ReadSheetFile(settings.m_strInputFile, input, &versions)) {
+      return ShowMessage(*refused);
+    }
+  }
+  const SheetPages pages = LayOutVersions(versions, sheet);
+  if (!pages.laidOut) {
+    (void)AfxMessageBox(pages.refusal.c_str());
+    return;
+  }
+  WriteSheetFile(pages.layout, sheet, settings.m_strOutputFile, &input);
+}
+
+SheetPages LayOutSheetFile(const ProblemSettings& settings, const SheetRequest& sheet) {
+  SheetPages pages;
+  if (settings.m_strInputFile.empty()) return pages.Refuse(CommandMessage::kInputNameMissing);
+  CInputFile input;
+  std::vector<SheetVersion> versions;
+  if (const auto refused = ReadSheetFile(settings.m_strInputFile, input, &versions)) {
+    return pages.Refuse(*refused);
+  }
+  return LayOutVersions(versions, sheet);
+}
+
+SheetPages LayOutSheetPick(const GenerateArgs& args, uint64_t count, uint64_t seed, const SheetRequest& sheet) {
+  SheetPages pages;
+  const int versions = std::clamp(sheet.versions, 1, kMaxSheetVersions);
+  std::vector<SheetVersion> sheets(static_cast<size_t>(versions));
+  for (int v = 0; v < versions; ++v) {
+    const uint64_t versionSeed = seed + static_cast<uint64_t>(v);
+    const PickOutcome pick = PickProblems(args.denom1Max, args.denom2Max, args.options, args.primeLimit,
+                                          args.commonDenomMax, count, versionSeed);
+    if (!pick.accepted) {
+      pages.refusal = RangeMessage(pick.refused);
+      if (!pages.refusal.empty() && pages.refusal.back() == '\n') pages.refusal.pop_back();
+      return pages;
+    }
+    // The pick's compact lines, header first, read back as a picked file's
+    // are: through the converter's checks, the header as the footer's note.
+    StringSink lines;
+    {
+      TextWriter out(lines);
+      WritePickHeader(out, pick.problems.size(), pick.admitted, versionSeed);
+      WritePickedProblems(out, pick.problems, 1);
+    }
+    StringSource source(lines.bytes);
+    TextReader reader(source);
+    ReadProblems(reader, &sheets[v].problems, &sheets[v].footerNote);
+    if (versions > 1) sheets[v].mark = v;
+  }
+  return LayOutVersions(sheets, sheet);
+}
+
+void RunSheetPick(const GenerateArgs& args, uint64_t count, uint64_t seed, const SheetRequest& sheet,
+                  const std::string& path) {
+  if (path.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
+  const SheetPages pages = LayOutSheetPick(args, count, seed, sheet);
+  if (!pages.laidOut) {
+    (void)AfxMessageBox(pages.refusal.c_str());
+    return;
+  }
+  WriteSheetFile(pages.layout, sheet, path, nullptr);
+}
+
+}  // namespace vestro

@@ -1,0 +1,136 @@
+#include "commands/worksheet.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "commands/generate_args.h"
+#include "commands/sheet_command.h"
+#include "commands/sheet_exporter.h"
+#include "engine/generator.h"
+#include "engine/japanese_texts.h"
+#include "engine/problem_count.h"
+
+namespace vestro {
+
+namespace {
+
+// The sheet command's request for the window's choices. The window's lists
+// are in the order of the sheet's enumerations.
+SheetRequest ToSheetRequest(const WorksheetRequest& request) {
+  SheetRequest sheet;
+  sheet.options.paper = static_cast<SheetPaper>(request.paper);
+  sheet.options.landscape = request.landscape;
+  sheet.options.columns = request.columns;
+  sheet.options.perPage = request.perPage;
+  sheet.options.answers = static_cast<SheetAnswers>(request.answers);
+  sheet.options.mixedNumbers = request.mixedNumbers;
+  sheet.options.steps = request.steps;
+  sheet.options.title = request.title;
+  sheet.options.nameLine = request.nameLine;
+  sheet.versions = request.versions;
+  return sheet;
+}
+
+}  // namespace
+
+struct WorksheetPages::Layout {
+  SheetLayout sheet;
+};
+
+WorksheetPages::WorksheetPages(std::unique_ptr<Layout> layout) : m_pLayout(std::move(layout)) {}
+WorksheetPages::~WorksheetPages() = default;
+
+int WorksheetPages::GetPageCount() const { return static_cast<int>(m_pLayout->sheet.pages.size()); }
+
+CPageSize WorksheetPages::GetPageSize(int nPage) const {
+  const SheetPage& page = m_pLayout->sheet.pages.at(static_cast<size_t>(nPage));
+  return CPageSize{page.width, page.height};
+}
+
+void WorksheetPages::PaintPage(int nPage, CDC* pDC) const {
+  if (const CSheetExporter* exporter = GetSheetExporter())
+    exporter->PaintPage(m_pLayout->sheet.pages.at(static_cast<size_t>(nPage)), *pDC);
+}
+
+const SheetLayout& WorksheetPages::GetLayout() const { return m_pLayout->sheet; }
+
+WorksheetBuild BuildWorksheet(const ProblemSettings& settings, const WorksheetRequest& request) {
+  WorksheetBuild build;
+  SheetPages pages;
+  if (request.fromInputFile) {
+    pages = LayOutSheetFile(settings, ToSheetRequest(request));
+  } else {
+    GenerateArgs args;
+    CommandMessage rejected;
+    if (!ParseGenerateArgs(settings, &args, &rejected)) {
+      build.message = MessageText(rejected);
+      return build;
+    }
+    pages = LayOutSheetPick(args, static_cast<uint64_t>(request.pickCount), request.seed, ToSheetRequest(request));
+  }
+  if (!pages.laidOut) {
+    build.message = pages.refusal;
+    return build;
+  }
+  auto layout = std::make_unique<WorksheetPages::Layout>();
+  layout->sheet = std::move(pages.layout);
+  build.pages = std::make_unique<WorksheetPages>(std::move(layout));
+  build.accepted = true;
+  return build;
+}
+
+void RunSaveWorksheet(const ProblemSettings& settings, const WorksheetRequest& request, const std::string& path) {
+  if (!request.fromInputFile) {
+    GenerateArgs args;
+    if (!ReadGenerateArgs(settings, &args)) return;
+    RunSheetPick(args, static_cast<uint64_t>(request.pickCount), request.seed, ToSheetRequest(request), path);
+    return;
+  }
+  ProblemSettings sheetSettings = settings;
+  sheetSettings.m_strOutputFile = path;
+  RunSheet(sheetSettings, ToSheetRequest(request));
+}
+
+std::string WorksheetCounterText(const ProblemSettings& settings) {
+  GenerateArgs args;
+  CommandMessage rejected;
+  if (!ParseGenerateArgs(settings, &args, &rejected)) return std::string();
+  const CountOutcome count =
+      CountProblems(args.denom1Max, args.denom2Max, args.options, args.primeLimit, args.commonDenomMax);
+  if (!count.accepted) return std::string();
+  std::string text = MessageText(CommandMessage::kSheetProblemCount);
+  text.replace(text.find("%s"), 2, std::to_string(count.counts.Total()));
+  return text;
+}
+
+std::string DefaultWorksheetTitle() { return std::string(Utf8(JpText::kSheetTitle)); }
+
+bool PrintWorksheet(CDC& dc, const CPageSource& pages, int fromPage, int toPage, const std::string& docName) {
+  if (fromPage < 1 || toPage > pages.GetPageCount() || fromPage > toPage) return false;
+  if (dc.StartDoc(docName.c_str()) <= 0) return false;
+  for (int page = fromPage - 1; page < toPage; ++page) {
+    if (dc.SetPaperSize(pages.GetPageSize(page)) <= 0 || dc.StartPage() <= 0) {
+      dc.AbortDoc();
+      return false;
+    }
+    pages.PaintPage(page, &dc);
+    if (dc.EndPage() <= 0) {
+      dc.AbortDoc();
+      return false;
+    }
+  }
+  return dc.EndDoc() > 0;
+}
+
+std::string WorksheetFileName(const std::string& title, int year, int month, int day) {
+  std::string name = title.empty() ? DefaultWorksheetTitle() : title;
+  for (char& c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) c = '_';
+  }
+  char date[32];
+  std::snprintf(date, sizeof date, "_%04d-%02d-%02d.pdf", year, month, day);
+  return name + date;
+}
+
+}  // namespace vestro

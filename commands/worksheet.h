@@ -1,0 +1,70 @@
+// The worksheet behind the window: the problems the choices name, laid out
+// as the sheet command lays them out, as pages to preview and print, and
+// the PDF of the same pages. No window here; the window reads its controls
+// and calls these.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "commands/messages.h"
+#include "commands/problem_settings.h"
+#include "commands/worksheet_choices.h"
+#include "platform/afx_dc.h"
+#include "platform/afx_pages.h"
+#include "sheet/sheet_layout.h"
+
+namespace vestro {
+
+// Laid-out pages, painted by the sheet's painter on whatever device context
+// they are given.
+class WorksheetPages : public CPageSource {
+ public:
+  ~WorksheetPages() override;
+  int GetPageCount() const override;
+  CPageSize GetPageSize(int nPage) const override;
+  void PaintPage(int nPage, CDC* pDC) const override;
+  // The laid-out sheet the pages are drawn from.
+  const SheetLayout& GetLayout() const;
+
+  struct Layout;
+  explicit WorksheetPages(std::unique_ptr<Layout> layout);
+
+ private:
+  std::unique_ptr<Layout> m_pLayout;
+};
+
+struct WorksheetBuild {
+  bool accepted = false;
+  std::string message;  // the refusal (UTF-8), when not accepted
+  std::unique_ptr<WorksheetPages> pages;
+};
+
+// Gathers the problems (a pick from settings' limits and check boxes, or
+// the compact file settings.m_strInputFile) and lays out every version.
+// Refused as the sheet command refuses: a refused limit, no usable problem,
+// too many, a layout the paper cannot hold, an input that cannot be read.
+[[nodiscard]] WorksheetBuild BuildWorksheet(const ProblemSettings& settings, const WorksheetRequest& request);
+
+// Writes the sheet as the sheet command does with the same choices, to
+// path, and shows its one message.
+void RunSaveWorksheet(const ProblemSettings& settings, const WorksheetRequest& request, const std::string& path);
+
+// Prints pages fromPage .. toPage (1-based, inclusive) on a printer context
+// as one job titled docName. False when the printer refused any step.
+[[nodiscard]] bool PrintWorksheet(CDC& dc, const CPageSource& pages, int fromPage, int toPage,
+                                  const std::string& docName);
+
+// The counter line 「この設定の問題は N 問あります」 for the form's settings;
+// empty when they are refused.
+[[nodiscard]] std::string WorksheetCounterText(const ProblemSettings& settings);
+
+// The title a new sheet has.
+[[nodiscard]] std::string DefaultWorksheetTitle();
+
+// The name proposed for the PDF: the title (or the default title) and the
+// date, "TITLE_YYYY-MM-DD.pdf", with characters a file name cannot hold
+// replaced by '_'.
+[[nodiscard]] std::string WorksheetFileName(const std::string& title, int year, int month, int day);
+
+}  // namespace vestro

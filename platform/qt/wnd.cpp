@@ -1,0 +1,380 @@
+// CWnd, CMenu and CPaintDC over Qt widgets.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVariant>
+#include <QWidget>
+
+#include "platform/afx_dialog.h"
+#include "platform/afx_wnd.h"
+#include "platform/qt/paint_context.h"
+#include "platform/qt/window_bridge.h"
+
+namespace vestro {
+
+namespace {
+
+constexpr char kWndProperty[] = "vestroWnd";
+
+QString FromUtf8(const char* text) { return QString::fromUtf8(text ? text : ""); }
+
+}  // namespace
+
+CWnd* AfxWndFromWidget(QWidget* widget) {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    const QVariant v = widget->property(kWndProperty);
+    if (v.isValid()) return static_cast<CWnd*>(v.value<void*>());
+  }
+  return nullptr;
+}
+
+QWidget* AfxWidgetOf(const CWnd* wnd) {
+  return wnd != nullptr && wnd->m_hWnd != nullptr ? wnd->m_hWnd->widget : nullptr;
+}
+
+void AfxBindWidget(CWndImpl* impl) {
+  impl->widget->setProperty(kWndProperty, QVariant::fromValue<void*>(impl->wnd));
+  impl->wnd->m_hWnd = impl;
+}
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
+
+CWnd::CWnd() = default;
+CWnd::~CWnd() = default;
+
+int CWnd::GetDlgCtrlID() const { return m_hWnd ? m_hWnd->id : 0; }
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+  if (m_hWnd == nullptr) return nullptr;
+  for (CWnd* child : m_hWnd->children)
+    if (child->GetDlgCtrlID() == nID) return child;
+  return nullptr;
+}
+
+CWnd* CWnd::GetWindow(UINT nCmd) const {
+  if (m_hWnd == nullptr) return nullptr;
+  if (nCmd == GW_CHILD) return m_hWnd->children.empty() ? nullptr : m_hWnd->children.front();
+  if (nCmd == GW_HWNDNEXT && m_hWnd->parent != nullptr) {
+    const std::vector<CWnd*>& siblings = m_hWnd->parent->m_hWnd->children;
+    for (size_t i = 0; i + 1 < siblings.size(); ++i)
+      if (siblings[i] == this) return siblings[i + 1];
+  }
+  return nullptr;
+}
+
+CWnd* CWnd::GetParent() const { return m_hWnd ? m_hWnd->parent : nullptr; }
+
+CWnd* CWnd::GetOwner() const {
+  QWidget* w = AfxWidgetOf(this);
+  return w != nullptr && w->isWindow() ? AfxWndFromWidget(w->parentWidget()) : nullptr;
+}
+
+void CWnd::SetWindowText(const char* text) {
+  QWidget* w = AfxWidgetOf(this);
+  if (w == nullptr) return;
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    edit->setText(FromUtf8(text));
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    button->setText(FromUtf8(text));
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
+    label->setText(FromUtf8(text));
+  } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+    box->setTitle(FromUtf8(text));
+  } else {
+    w->setWindowTitle(FromUtf8(text));
+  }
+}
+
+void CWnd::GetWindowText(std::string& text) const {
+  QWidget* w = AfxWidgetOf(this);
+  QString s;
+  if (w == nullptr) {
+  } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    s = edit->text();
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    s = button->text();
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
+    s = label->text();
+  } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+    s = box->title();
+  } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    s = combo->currentText();
+  } else if (!w->isWindow()) {
+  } else {
+    s = w->windowTitle();
+  }
+  text = s.toStdString();
+}
+
+std::string CWnd::GetWindowText() const {
+  std::string text;
+  GetWindowText(text);
+  return text;
+}
+
+std::string CWnd::GetClassName() const { return m_hWnd ? m_hWnd->className : std::string(); }
+
+DWORD CWnd::GetStyle() const {
+  QWidget* w = AfxWidgetOf(this);
+  if (w == nullptr) return 0;
+  DWORD style = w->isVisible() ? WS_VISIBLE : 0;
+  if (w->isWindow()) {
+    const Qt::WindowFlags flags = w->windowFlags();
+    style |= WS_POPUP;
+    if (flags & Qt::WindowTitleHint) style |= WS_CAPTION;
+    if (flags & Qt::WindowSystemMenuHint) style |= WS_SYSMENU;
+    if (!(flags & Qt::WindowMinMaxButtonsHint)) style |= DS_MODALFRAME;
+    return style;
+  }
+  if (w->focusPolicy() & Qt::TabFocus) style |= WS_TABSTOP;
+  if (auto* push = qobject_cast<QPushButton*>(w)) {
+    style |= push->isDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  } else if (qobject_cast<QCheckBox*>(w)) {
+    style |= BS_AUTOCHECKBOX;
+  } else if (qobject_cast<QRadioButton*>(w)) {
+    style |= BS_AUTORADIOBUTTON;
+  } else if (qobject_cast<QGroupBox*>(w)) {
+    style |= BS_GROUPBOX;
+  } else if (qobject_cast<QComboBox*>(w)) {
+    style |= CBS_DROPDOWNLIST | WS_VSCROLL;
+  } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    style |= ES_AUTOHSCROLL;  // a line edit scrolls its text sideways
+    if (edit->hasFrame()) style |= WS_BORDER;
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
+    style |= label->pixmap().isNull() ? SS_LEFT : SS_ICON;
+  }
+  return style;
+}
+
+void CWnd::GetWindowRect(LPRECT rect) const {
+  QWidget* w = AfxWidgetOf(this);
+  if (w == nullptr) return;
+  const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+  *rect = CRect{origin.x(), origin.y(), origin.x() + w->width(), origin.y() + w->height()};
+}
+
+void CWnd::GetClientRect(LPRECT rect) const {
+  QWidget* w = AfxWidgetOf(this);
+  if (w == nullptr) return;
+  *rect = CRect{0, 0, w->width(), w->height()};
+}
+
+void CWnd::ScreenToClient(LPRECT rect) const {
+  QWidget* w = AfxWidgetOf(this);
+  if (w == nullptr) return;
+  const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+  *rect = CRect{rect->left - origin.x(), rect->top - origin.y(), rect->right - origin.x(),
+                rect->bottom - origin.y()};
+}
+
+BOOL CWnd::IsWindowVisible() const {
+  QWidget* w = AfxWidgetOf(this);
+  return w != nullptr && w->isVisible();
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+  QWidget* w = AfxWidgetOf(this);
+  return w != nullptr && w->isEnabled();
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+  QWidget* w = AfxWidgetOf(this);
+  if (w == nullptr) return FALSE;
+  const BOOL wasDisabled = !w->isEnabled();
+  w->setEnabled(bEnable != FALSE);
+  return wasDisabled;
+}
+
+BOOL CWnd::IsIconic() const {
+  QWidget* w = AfxWidgetOf(this);
+  return w != nullptr && w->isMinimized();
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+  QWidget* w = AfxWidgetOf(this);
+  if (w == nullptr) return FALSE;
+  const BOOL wasVisible = w->isVisible();
+  switch (nCmdShow) {
+    case SW_HIDE: w->hide(); break;
+    case SW_MINIMIZE: w->showMinimized(); break;
+    case SW_RESTORE: w->showNormal(); break;
+    default: w->show(); break;
+  }
+  return wasVisible;
+}
+
+void CWnd::Invalidate() {
+  if (QWidget* w = AfxWidgetOf(this)) w->update();
+}
+
+CWnd* CWnd::SetFocus() {
+  CWnd* previous = GetFocus();
+  if (QWidget* w = AfxWidgetOf(this)) w->setFocus(Qt::OtherFocusReason);
+  return previous;
+}
+
+CWnd* CWnd::GetFocus() {
+  QWidget* focus = QApplication::focusWidget();
+  // Until the window system has activated the window, the focus is the
+  // control the window will give it to.
+  QWidget* window = QApplication::activeWindow() ? QApplication::activeWindow()
+                                                 : QApplication::activeModalWidget();
+  if (focus == nullptr && window != nullptr) focus = window->focusWidget();
+  return AfxWndFromWidget(focus);
+}
+
+HICON CWnd::SetIcon(HICON icon, BOOL bBigIcon) {
+  HICON& slot = bBigIcon ? m_hIconBig : m_hIconSmall;
+  const HICON previous = slot;
+  slot = icon;
+  if (QWidget* w = AfxWidgetOf(this)) {
+    const HICON shown = m_hIconBig ? m_hIconBig : m_hIconSmall;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      label->setPixmap(AfxQIcon(shown).pixmap(GetSystemMetrics(SM_CXICON)));
+    } else {
+      w->setWindowIcon(AfxQIcon(shown));
+    }
+  }
+  return previous;
+}
+
+HICON CWnd::GetIcon(BOOL bBigIcon) const { return bBigIcon ? m_hIconBig : m_hIconSmall; }
+
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
+  if (m_hWnd == nullptr || !(m_hWnd->templateStyle & WS_SYSMENU)) return nullptr;
+  if (bRevert) {
+    m_pSystemMenu.reset();
+    return nullptr;
+  }
+  if (!m_pSystemMenu) {
+    // A modal frame's window menu: moving belongs to the window manager here.
+    m_pSystemMenu = std::make_unique<CMenu>();
+    m_pSystemMenu->AppendMenu(MF_STRING, SC_CLOSE, "閉じる(&C)\tAlt+F4");
+  }
+  return m_pSystemMenu.get();
+}
+
+UINT CWnd::IsDlgButtonChecked(int nID) const {
+  auto* box = qobject_cast<QAbstractButton*>(AfxWidgetOf(GetDlgItem(nID)));
+  return box != nullptr && box->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void CWnd::CheckDlgButton(int nID, UINT nCheck) {
+  if (auto* box = qobject_cast<QAbstractButton*>(AfxWidgetOf(GetDlgItem(nID))))
+    box->setChecked(nCheck != BST_UNCHECKED);
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return WindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
+  CDataExchange dx(this, bSaveAndValidate);
+  DoDataExchange(&dx);
+  return TRUE;
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const CurrentMessage saved = m_currentMessage;
+  m_currentMessage = {message, wParam, lParam};
+  LRESULT result = 0;
+  if (message == WM_COMMAND) {
+    if (!OnCommand(wParam, lParam)) result = DefWindowProc(message, wParam, lParam);
+  } else if (const AFX_MSGMAP_ENTRY* e = FindMessageEntry(message, 0, 0)) {
+    switch (e->nSig) {
+      case AfxSig_v_v:
+        (this->*e->pfn.pfn_v_v)();
+        break;
+      case AfxSig_v_u_l:
+        (this->*e->pfn.pfn_v_u_l)(static_cast<UINT>(wParam), lParam);
+        break;
+      case AfxSig_h_v:
+        result = reinterpret_cast<LRESULT>((this->*e->pfn.pfn_h_v)());
+        break;
+      case AfxSig_end:
+        break;
+    }
+  } else {
+    result = DefWindowProc(message, wParam, lParam);
+  }
+  m_currentMessage = saved;
+  return result;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) { return OnCmdMsg(LOWORD(wParam), HIWORD(wParam)); }
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_CLOSE: SendMessage(WM_CLOSE); break;
+        case SC_MINIMIZE: ShowWindow(SW_MINIMIZE); break;
+        case SC_RESTORE: ShowWindow(SW_RESTORE); break;
+      }
+      return 0;
+    case WM_CLOSE:
+      // A dialog treats its close box like Escape.
+      if (GetClassName() == "#32770") SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+      return 0;
+    case WM_ICONERASEBKGND:
+      if (auto* dc = reinterpret_cast<CPaintContext*>(wParam); dc && dc->painter.isActive())
+        dc->painter.fillRect(dc->widget->rect(), dc->widget->palette().window());
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+LRESULT CWnd::Default() {
+  return DefWindowProc(m_currentMessage.message, m_currentMessage.wParam, m_currentMessage.lParam);
+}
+
+void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
+void CWnd::OnPaint() { Default(); }
+HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
+void CWnd::OnDestroy() { Default(); }
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* lpszNewItem) {
+  if (nFlags & MF_SEPARATOR) {
+    m_items.push_back({MF_SEPARATOR, 0, std::string()});
+  } else {
+    m_items.push_back({nFlags, nIDNewItem, lpszNewItem ? lpszNewItem : ""});
+  }
+  return TRUE;
+}
+
+CPaintDC::CPaintDC(CWnd* pWnd) : m_hDC(nullptr) {
+  if (pWnd != nullptr && pWnd->m_hWnd != nullptr && pWnd->m_hWnd->inPaint)
+    m_hDC = new CPaintContext(pWnd->m_hWnd->widget);
+}
+
+CPaintDC::~CPaintDC() { delete m_hDC; }
+
+BOOL CPaintDC::DrawIcon(int x, int y, HICON icon) {
+  if (m_hDC == nullptr || icon == nullptr || !m_hDC->painter.isActive()) return FALSE;
+  const int size = GetSystemMetrics(SM_CXICON);
+  m_hDC->painter.drawPixmap(x, y, AfxQIcon(icon).pixmap(size, size));
+  return TRUE;
+}
+
+int GetSystemMetrics(int nIndex) {
+  switch (nIndex) {
+    case SM_CXICON:
+    case SM_CYICON: return 32;
+    case SM_CXSMICON:
+    case SM_CYSMICON: return 16;
+    default: return 0;
+  }
+}
+
+}  // namespace vestro

@@ -1,0 +1,95 @@
+#include "tests/app/gui_fixture.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/CVestroApp.h"
+#include "sheet/qt/qt_sheet_exporter.h"
+
+namespace vestro {
+
+void GuiTest::SetUp() {
+  char pattern[] = "/tmp/vestro-gui-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  m_folder = pattern;
+  AfxUseWindowPresenters();
+  UseQtWindowSheetExporter();
+  m_previousPresenter = AfxSetMessageBoxPresenter([this](const CMessageBoxRequest& request) {
+    m_messages.push_back(request);
+    return IDOK;
+  });
+  m_previousObserver = AfxSetModalDialogObserver([this](CDialogEx& dialog) {
+    m_dialogsShown.push_back(dialog.GetTemplateId());
+    auto it = m_handlers.find(dialog.GetTemplateId());
+    if (it == m_handlers.end()) {
+      ADD_FAILURE() << "unexpected dialog " << dialog.GetTemplateId();
+    } else {
+      it->second(dialog);
+    }
+    if (m_mayStayOpen.count(dialog.GetTemplateId()) == 0 && dialog.GetSafeHwnd() != nullptr &&
+        dialog.IsWindowVisible()) {
+      ADD_FAILURE() << "dialog " << dialog.GetTemplateId() << " was left open";
+      dialog.EndDialog(-2);
+    }
+  });
+}
+
+void GuiTest::TearDown() {
+  AfxSetMessageBoxPresenter(std::move(m_previousPresenter));
+  AfxSetModalDialogObserver(std::move(m_previousObserver));
+  theApp.m_pMainWnd = nullptr;
+  std::error_code ignored;
+  std::filesystem::remove_all(m_folder, ignored);
+}
+
+void GuiTest::OnDialog(UINT templateId, std::function<void(CDialogEx&)> handler) {
+  m_handlers[templateId] = std::move(handler);
+}
+
+void GuiTest::OnDialogLeftOpen(UINT templateId, std::function<void(CDialogEx&)> handler) {
+  m_handlers[templateId] = std::move(handler);
+  m_mayStayOpen.insert(templateId);
+}
+
+INT_PTR GuiTest::RunForm(std::function<void(CVestroDlg&)> handler, ProblemSettings* settings) {
+  CVestroDlg dlg;
+  OnDialog(102, [&dlg, &handler](CDialogEx& dialog) {
+    ASSERT_EQ(&dialog, &dlg);
+    handler(dlg);
+  });
+  theApp.m_pMainWnd = &dlg;
+  const INT_PTR result = dlg.DoModal();
+  theApp.m_pMainWnd = nullptr;
+  if (settings != nullptr) *settings = dlg.m_settings;
+  return result;
+}
+
+const ProgressStop kProgressStops[3] = {
+    {"stop button", [](CDialogEx& dlg) { AfxClickLeft(dlg.GetDlgItem(IDCANCEL)); }},
+    {"Escape", [](CDialogEx& dlg) { AfxPressKey(&dlg, VK_ESCAPE); }},
+    {"close box", [](CDialogEx& dlg) { AfxCloseWindow(&dlg); }},
+};
+
+std::vector<std::string> Texts(const std::vector<CMessageBoxRequest>& messages) {
+  std::vector<std::string> texts;
+  for (const CMessageBoxRequest& m : messages) texts.push_back(m.text);
+  return texts;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace vestro
