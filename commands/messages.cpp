@@ -39,6 +39,8 @@ constexpr MessageEntry kMessages[] = {
     {CommandMessage::kSheetTooSmall,
      "用紙に収まりません。1ページの問題数か列の数を減らすか、大きい用紙を選んでください。", kError},
     {CommandMessage::kSheetFontMissing, "日本語のフォントが見つかりません。", kError},
+    {CommandMessage::kSheetPdfPrinterMissing,
+     "PDFを作るプリンター「Microsoft Print to PDF」が見つかりません。Windowsの機能で有効にしてください。", kError},
     {CommandMessage::kSheetProgramMissing, "プリントを作るプログラムが見つかりません。", kError},
     {CommandMessage::kSheetCountField, "問題数は1から10000までの整数でなければなりません。", kError},
     {CommandMessage::kSheetSeedField, "シードは0から18446744073709551615までの整数でなければなりません。", kError},

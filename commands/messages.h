@@ -26,6 +26,7 @@ enum class CommandMessage {
   kSheetTooManyProblems,  // sheet: more problems than one sheet takes
   kSheetTooSmall,         // sheet: the paper cannot hold the layout legibly
   kSheetFontMissing,      // sheet: no Japanese font installed
+  kSheetPdfPrinterMissing,  // sheet on Windows: no "Microsoft Print to PDF" printer
   kSheetProgramMissing,   // vestro-cli: the sheet program is not installed beside it
   kSheetCountField,       // worksheet window: number of problems rejected
   kSheetSeedField,        // worksheet window: seed rejected

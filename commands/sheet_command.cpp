@@ -139,6 +139,10 @@ SheetPages LayOutVersions(const std::vector<SheetVersion>& versions, const Sheet
 void WriteSheetFile(const SheetLayout& layout, const SheetRequest& sheet, const std::string& path,
                     CInputFile* openInput) {
   const size_t pages = layout.pages.size();
+  if (!GetSheetExporter()->PdfWriterAvailable()) {
+    if (openInput != nullptr) openInput->Close();
+    return ShowMessage(CommandMessage::kSheetPdfPrinterMissing);
+  }
   // A stop asked for while the sheet was being laid out leaves the file
   // untouched.
   if (StopRequested() || !HasRoomFor(path, BoundSheetFileSize(pages))) {

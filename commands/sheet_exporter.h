@@ -27,6 +27,9 @@ class CSheetExporter {
   // could not be made.
   [[nodiscard]] virtual bool WritePdf(ByteSink& sink, const SheetLayout& layout, std::string_view title,
                                       const SheetPageDone& pageDone) const = 0;
+  // True when WritePdf can make a PDF here: where it prints to a PDF
+  // printer, that the printer is installed.
+  [[nodiscard]] virtual bool PdfWriterAvailable() const { return true; }
   // Draws page on dc, a preview page being painted or a printer page
   // between StartPage and EndPage, in the context's units.
   virtual void PaintPage(const SheetPage& page, CDC& dc) const = 0;

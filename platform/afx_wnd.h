@@ -145,6 +145,10 @@ class CMenu {
   int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
   const std::vector<CItem>& GetItems() const { return m_items; }
 
+  // The system's menu the items also go to, where the platform has one
+  // (a window menu on Windows); nullptr otherwise.
+  void* m_hMenu = nullptr;
+
  private:
   std::vector<CItem> m_items;
 };

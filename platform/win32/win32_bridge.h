@@ -1,0 +1,119 @@
+// What the platform's Win32 sources share among themselves. Only
+// platform/win32/*.cpp include this, after the platform's own headers: the
+// system header comes last, and the few function-like names it would turn
+// into their ...W forms are given back to the platform's classes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/afx_dialog.h"
+#include "platform/afx_resources.h"
+#include "platform/afx_wnd.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#undef SendMessage
+#undef GetWindowText
+#undef SetWindowText
+#undef GetClassName
+#undef LoadIcon
+#undef DrawIcon
+#undef AppendMenu
+#undef MessageBox
+#undef StartDoc
+#undef DefWindowProc
+
+namespace vestro {
+
+// The platform's side of one window: the system's window and its place in
+// the dialog.
+struct CWndImpl {
+  ::HWND hwnd = nullptr;
+  CWnd* wnd = nullptr;
+  CWnd* parent = nullptr;        // the dialog, for a control
+  std::vector<CWnd*> children;   // a dialog's controls in template order
+  std::string className;         // "Button", "Edit", "Static", "#32770", ...
+  DWORD templateStyle = 0;       // the style the template asked for
+  int id = 0;
+  bool inPaint = false;          // inside WM_PAINT
+};
+
+// An icon group: the system's icons at the large and the small size, and
+// the size of every image of the .ico file, in file order.
+struct CIconData {
+  ::HICON bigIcon = nullptr;
+  ::HICON smallIcon = nullptr;
+  std::vector<int> sizes;
+  const unsigned char* data = nullptr;  // the .ico bytes
+  std::size_t size = 0;
+};
+
+// A device context: a window being painted (hwnd set, ps filled by
+// BeginPaint), a printer, or a memory bitmap a page is drawn on.
+struct CPaintContext {
+  ::HDC hdc = nullptr;
+  ::HWND hwnd = nullptr;
+  PAINTSTRUCT ps{};
+  bool printer = false;
+  bool inDoc = false;
+  bool inPage = false;
+  int pagesStarted = 0;
+  double paperWidth = 0, paperHeight = 0;  // points, of the pages that follow
+  std::wstring output;                     // a printer's output file, or empty
+  std::vector<unsigned char> devmode;      // a printer's DEVMODEW, for its paper
+};
+
+std::wstring AfxWide(const char* utf8);
+std::wstring AfxWide(const std::string& utf8);
+std::string AfxUtf8(const wchar_t* wide, int length = -1);
+
+// The module of the program, for classes and templates.
+HINSTANCE AfxInstance();
+
+// Registers the window classes and the hooks the platform needs, once.
+void AfxEnsureWindowSystem();
+
+// The executable's file name without folder and extension.
+std::string AfxExecutableName();
+
+// The system window of a platform window, or nullptr.
+inline ::HWND AfxHwndOf(const CWnd* wnd) {
+  return wnd != nullptr && wnd->m_hWnd != nullptr ? wnd->m_hWnd->hwnd : nullptr;
+}
+// The platform window bound to a system window or to its nearest parent
+// that has one, or nullptr.
+CWnd* AfxWndFromHwnd(::HWND hwnd);
+void AfxBindHwnd(CWndImpl* impl, ::HWND hwnd);
+void AfxUnbindHwnd(CWndImpl* impl);
+
+// The system's icon at the size asked for (32: large, 16: small).
+::HICON AfxSystemIcon(HICON icon, int size);
+
+// The modal dialog observer, or nothing.
+void AfxNotifyModalDialog(CDialogEx& dialog);
+
+// Asks the popup-menu presenter for pWnd's window menu when one is set:
+// TRUE with *chosen the id (0: dismissed); FALSE when the person's menu is
+// to open.
+BOOL AfxPresentWindowMenu(CWnd* pWnd, UINT* chosen);
+
+// The dialogs made by CDialogEx::Create that are open, which
+// AfxPumpMessages gives the dialog keys to.
+void AfxAddModelessDialog(::HWND hwnd);
+void AfxRemoveModelessDialog(::HWND hwnd);
+
+// The preview control's window class.
+void AfxRegisterPreviewClass();
+
+// The dialog font face this system has: the template's face when it is
+// installed, else the first Japanese Gothic face that is.
+std::wstring AfxResolveDialogFace(const char* face);
+
+}  // namespace vestro

@@ -1,0 +1,24 @@
+// The process entry of the dialog program on Win32: a Windows program, its
+// arguments as UTF-8; puts in the GDI painter of the sheet, then runs the
+// application.
+#include <string>
+#include <vector>
+
+#include "platform/afx_winapp.h"
+#include "platform/win32/win32_bridge.h"
+#include "sheet/win32/gdi_sheet_exporter.h"
+
+#include <shellapi.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  int argc = 0;
+  wchar_t** wargv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  std::vector<std::string> args;
+  for (int i = 0; i < argc; ++i) args.push_back(vestro::AfxUtf8(wargv[i]));
+  LocalFree(wargv);
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  vestro::UseGdiSheetExporter();
+  return vestro::AfxWinMain(argc, argv.data());
+}

@@ -1,0 +1,23 @@
+// The sheet's two faces on GDI: which installed family each is, and their
+// design metrics, shared by the measurer and the painter.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sheet/sheet_layout.h"
+
+namespace vestro {
+
+// The installed family of a face (UTF-16), empty when none is.
+const std::wstring& SheetGdiFamily(SheetFont font);
+
+// UTF-8 -> UTF-16.
+std::wstring SheetWide(std::string_view utf8);
+
+// The advance of each UTF-16 unit of text, in thousandths of an em, from
+// the face's design metrics.
+std::vector<double> SheetAdvances(SheetFont font, const std::wstring& text);
+
+}  // namespace vestro
