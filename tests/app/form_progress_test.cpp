@@ -62,22 +62,22 @@ TEST_F(FormProgress, TheWindowAppearsAndItsStopEndsTheProblemFileAfterAWholeLine
     SlowFifo fifo(PathOf("problems.csv"), 1 << 16, 2ms);
     CVestroDlg* form = nullptr;
     ShownWindow shown;
-    auto started = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::duration after{};
+    int64_t showAfter = 0;
     OnDialog(CProgressDlg::IDD, [&](CDialogEx& dlg) {
-      after = std::chrono::steady_clock::now() - started;
+      showAfter = static_cast<CProgressDlg&>(dlg).ShowAfter();
       shown = Inspect(dlg);
       c.stop(dlg);
     });
     RunForm([&](CVestroDlg& dlg) {
       form = &dlg;
       SetLargeGenerate(dlg, PathOf("problems.csv"));
-      started = std::chrono::steady_clock::now();
       AfxClickLeft(dlg.GetDlgItem(IDC_GENERATE));
       dlg.EndDialog(IDCANCEL);
     });
     ASSERT_TRUE(shown.seen);
-    EXPECT_GE(after, 500ms);
+    // When it appears is the accounting's, tested on a clock the test turns
+    // (tests/commands/command_progress_test.cpp); here the window's delay.
+    EXPECT_EQ(showAfter, 500'000'000);
     EXPECT_EQ(shown.caption, AfxGetApp()->m_pszAppName);
     EXPECT_EQ(shown.button, "中止");
     EXPECT_EQ(shown.bytes.rfind("書き込み済み: ", 0), 0u) << shown.bytes;
