@@ -36,5 +36,15 @@ TEST(CommandMessages, RangesNameTheSheetsLimits) {
   }
 }
 
+// Filling a message never fails on its text: each %s takes the next
+// argument, missing ones are nothing, and a text with no %s stays as it is
+// whatever it is given (the worksheet window's counter line is filled so).
+TEST(CommandMessages, FillingKeepsTextsWithoutPlaceholders) {
+  EXPECT_EQ(FormatMessageText(CommandMessage::kSheetProblemCount, {"6674"}), "この設定の問題は 6674 問あります");
+  EXPECT_EQ(FormatMessageText(CommandMessage::kSheetProblemCount, {}), "この設定の問題は  問あります");
+  EXPECT_EQ(FormatMessageText(CommandMessage::kCreated, {"x", "y"}), "問題を作成しました。");
+  EXPECT_EQ(FormatMessageText(CommandMessage::kPrintStopped, {"1"}), "印刷を中止しました。");
+}
+
 }  // namespace
 }  // namespace vestro
