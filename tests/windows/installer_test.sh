@@ -15,11 +15,13 @@
 # its prefixes in build-windows/installer-test. While that stage holds no
 # program yet, there is no installer and it says so.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/setup.sh"
+vestro_install_missing wine wine64 locales
+vestro_ensure_locale ja_JP.UTF-8
 if [ $# -eq 0 ]; then
-  root="$(cd "$(dirname "$0")/../.." && pwd)"
-  build="${VESTRO_WINDOWS_BUILD:-$root/build-windows}"
+  build="${VESTRO_WINDOWS_BUILD:-$VESTRO_ROOT/build-windows}"
   version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
-  set -- "$root/dist/vestro-$version-win64-setup.exe" "$build/stage" "$version" "$build/installer-test"
+  set -- "$VESTRO_ROOT/dist/vestro-$version-win64-setup.exe" "$build/stage" "$version" "$build/installer-test"
   if [ ! -f "$1" ]; then
     [ ! -f "$2/vestro-cli.exe" ] || { echo "$0: $2 holds vestro-cli.exe but $1 is missing" >&2; exit 1; }
     echo "installer: not tested, ./package windows staged no program yet"
