@@ -49,6 +49,12 @@ struct CMessageBoxRequest {
 // Shows a request and returns the button pressed (IDOK, or IDCANCEL).
 using CMessageBoxPresenter = std::function<int(const CMessageBoxRequest&)>;
 
+// Fills in what the program's windows add to a request: the application's
+// name as caption, the main form as owner. The application object installs
+// it (AfxSetApp); a program without one shows its messages with neither.
+using CMessageBoxContext = void (*)(CMessageBoxRequest& request);
+void AfxSetMessageBoxContext(CMessageBoxContext context);
+
 // Installs the presenter every AfxMessageBox goes to and returns the one
 // that was in place, so a test can put it back. With none installed a
 // message is shown nowhere and answered IDOK.

@@ -1,11 +1,9 @@
 // AfxMessageBox and its installed presenter: the same for every program and
-// every system.
+// every system. Nothing here touches a window, so a program with none
+// (vestro-cli) links it alone.
 #include "platform/afx_message_box.h"
 
 #include <utility>
-
-#include "platform/afx_winapp.h"
-#include "platform/afx_wnd.h"
 
 namespace vestro {
 
@@ -16,19 +14,20 @@ CMessageBoxPresenter& Presenter() {
   return presenter;
 }
 
+CMessageBoxContext g_context = nullptr;
+
 int Present(const char* text, UINT nType, MessageSeverity severity) {
   CMessageBoxRequest request;
   request.text = text ? text : "";
-  const CWinApp* app = AfxGetApp();
-  request.caption = app ? app->m_pszAppName : std::string();
   request.type = nType;
   request.severity = severity;
-  CWnd* main = AfxGetMainWnd();
-  request.owner = main != nullptr && main->GetSafeHwnd() != nullptr ? main : nullptr;
+  if (g_context != nullptr) g_context(request);
   return Presenter() ? Presenter()(request) : IDOK;
 }
 
 }  // namespace
+
+void AfxSetMessageBoxContext(CMessageBoxContext context) { g_context = context; }
 
 CMessageBoxPresenter AfxSetMessageBoxPresenter(CMessageBoxPresenter presenter) {
   return std::exchange(Presenter(), std::move(presenter));
