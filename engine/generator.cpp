@@ -13,6 +13,7 @@
 #include "engine/line_pieces.h"
 #include "engine/prime_set.h"
 #include "engine/problem_line.h"
+#include "engine/problem_runs.h"
 #include "engine/text_piece.h"
 #include "engine/text_stream.h"
 
@@ -42,6 +43,7 @@ static_assert(MostGeneratedBytes(kFullLine, kFullResult + 1) <= PairPiece::kCapa
 // per g.
 struct PairInfo : PairData {
   bool wanted = false;  // a pair of the setting (DenominatorPairs::Describe)
+  size_t raised_from = 0;  // FirstRaised for the last first fraction run
   PairPiece tail;       // ",i\r\n" of a compact line
   // For full lines: ",/,i,=," and ",/,L,o," around the first numerator
   // over L, ",/,L,=," after the second numerator and ",/,L," after the
@@ -142,6 +144,7 @@ class Enumerator {
       PairInfo& pair = pairs_[i];
       pair.wanted = denominators_.Describe(g, i, &pair);
       if (!pair.wanted) continue;
+      pair.raised_from = 0;
       any = true;
       const LineValues values{.op = op, .i = i, .common = pair.common};
       pair.tail.Clear();
@@ -176,12 +179,10 @@ class Enumerator {
     ++first_fraction_;
 
     for (int i = 2; i <= limits_.second_max; ++i) {
-      const PairInfo& pair = pairs_[i];
+      PairInfo& pair = pairs_[i];
       if (!pair.wanted) continue;
       if (out_.Stopped()) return;
       const auto [numerators, count] = second_numerators_.For(i);
-      // Raised: the j with c * i < j * g, i.e. j > c * i / g.
-      const int raise_above = c * i / g;
       const int first_scaled = pair.first_scale * c;
       const int raised_scaled = pair.first_scale * (c + g);
       FullLineHeads& heads = heads_[pair.type - 'a'];
@@ -197,84 +198,54 @@ class Enumerator {
         }
       }
 
+      pair.raised_from = FirstRaised(op, c, g, i, numerators, count, pair.raised_from);
+      const NumeratorRuns runs = RunsOf(c, g, numerators, count, pair.raised_from);
       if (pair.primes.Empty()) {
-        RunSecondFractions<kCompact, false>(op, pair, numerators, count, raise_above, first_scaled,
-                                            raised_scaled, prefix, heads, middle);
+        RunSecondFractions<kCompact, false>(op, pair, runs, prefix, heads, middle);
       } else {
-        RunSecondFractions<kCompact, true>(op, pair, numerators, count, raise_above, first_scaled,
-                                           raised_scaled, prefix, heads, middle);
+        RunSecondFractions<kCompact, true>(op, pair, runs, prefix, heads, middle);
       }
     }
   }
 
-  // What the lines of one first fraction, one second denominator and one
-  // form of the first numerator (as written, or raised to c + g) share.
-  struct LineRun {
-    const uint16_t* begin;  // the second numerators j of these lines
-    const uint16_t* end;
-    int first;              // (L/g) * c, c as written or raised
+  // The pieces of the lines of one first fraction, one second denominator
+  // and one form of the first numerator (as written, or raised to c + g).
+  struct RunPieces {
     const CompactPrefix* prefix;          // "c,g,o," for compact lines
     const FullLineHeads::Piece* head[3];  // by class, for full lines
     const MiddlePiece* middle;            // ",/,i,=,first,/,L,o," for full lines
   };
 
   // The lines of one first fraction and one second denominator, one for each
-  // numerator j, in two runs: in a subtraction the first numerator is
-  // raised to c + g for every j with c * i < j * g (the numerators ascend, so
-  // these come last), and each run then has its pieces fixed.
+  // numerator j, in its two runs (RunsOf), each with its pieces fixed.
   template <bool kCompact, bool kMayReduce>
-  void RunSecondFractions(char op, const PairInfo& pair, const uint16_t* numerators, size_t count,
-                          int raise_above, int first_scaled, int raised_scaled,
+  void RunSecondFractions(char op, const PairInfo& pair, const NumeratorRuns& runs,
                           const CompactPrefix (&prefix)[2], const FullLineHeads& heads,
                           const MiddlePiece (&middle)[2]) {
-    const uint16_t* const end = numerators + count;
-    const uint16_t* const split = op == '-' ? std::upper_bound(numerators, end, raise_above) : end;
     WriteLines<kCompact, kMayReduce>(
-        op, pair,
-        {numerators, split, first_scaled, &prefix[0],
-         {&heads.piece[0][0], &heads.piece[1][0], &heads.piece[2][0]}, &middle[0]});
-    if (split == end) return;
+        op, pair, runs.run[0],
+        {&prefix[0], {&heads.piece[0][0], &heads.piece[1][0], &heads.piece[2][0]}, &middle[0]});
+    if (runs.run[1].Empty()) return;
     WriteLines<kCompact, kMayReduce>(
-        op, pair,
-        {split, end, raised_scaled, &prefix[1],
-         {&heads.piece[0][1], &heads.piece[1][1], &heads.piece[2][1]}, &middle[1]});
+        op, pair, runs.run[1],
+        {&prefix[1], {&heads.piece[0][1], &heads.piece[1][1], &heads.piece[2][1]}, &middle[1]});
   }
 
   // The lines of one run, inlined into the loop over the runs: a call for
   // each run cost the full lines 2% more instructions. What the loop reads
-  // is copied into locals first: the bytes it stores could alias any memory
-  // as far as the compiler knows, so values read through references would
-  // be loaded again for every line. Without kMayReduce (no prime can divide a result numerator,
-  // as for coprime denominators) every line is of class 'A', and the loop
-  // has no class to decide.
+  // is copied into locals first (see ForEachProblem). Without kMayReduce (no
+  // prime can divide a result numerator, as for coprime denominators) every
+  // line is of class 'A', and the loop has no class to decide.
   template <bool kCompact, bool kMayReduce>
-  [[gnu::always_inline]] void WriteLines(char op, const PairInfo& pair, const LineRun& run) {
-    const bool want_reduced = limits_.options & GEN_REDUCE_NEEDED;
-    const bool want_irreducible = limits_.options & GEN_REDUCE_NOT_NEEDED;
-    if (!kMayReduce && !want_irreducible) return;
-    const PrimeSet primes = pair.primes;
-    const Divisor common_divisor = pair.common_divisor;
-    const int second_scale = pair.second_scale;
-    const int signed_scale = op == '+' ? second_scale : -second_scale;
-    const int first = run.first;
+  [[gnu::always_inline]] void WriteLines(char op, const PairInfo& pair, const NumeratorRun& run,
+                                         const RunPieces& pieces) {
     const char type = pair.type;
     const PairPiece tail = pair.tail;
-    const CompactPrefix& prefix = *run.prefix;
-    const MiddlePiece& middle = *run.middle;
+    const CompactPrefix& prefix = *pieces.prefix;
+    const MiddlePiece& middle = *pieces.middle;
     LineComposer lines(out_, kCompact ? kCompactLineRoom : kFullLineRoom);
-
-    for (const uint16_t* next = run.begin; next != run.end; ++next) {
-      const int j = *next;
-      const int second = second_scale * j;
-      const int d = first + signed_scale * j;
-      const uint32_t ud = static_cast<uint32_t>(d);
-      // 'A' coprime to L, 'B' sharing a prime with it, 'C' a multiple of it.
-      char cls = 'A';
-      if constexpr (kMayReduce) {
-        cls = ResultClass(primes, common_divisor, ud);
-        if (cls == 'A' ? !want_irreducible : !want_reduced) continue;
-      }
-
+    ForEachProblem<kMayReduce>(op, pair, run, limits_.options, [&](int j, int second, int d,
+                                                                    char cls) {
       LineCursor line{lines.Begin()};
       if constexpr (kCompact) {
         PutPieces<kCompactLine, 0, kCompactC>(line, {.type = type, .cls = cls});
@@ -282,10 +253,10 @@ class Enumerator {
         line.AppendDecimal(j);
         line.p = tail.CopyTo(line.p);
       } else {
-        WriteFullLine(line, pair, cls, *run.head[cls - 'A'], j, middle, second, d);
+        WriteFullLine(line, pair, cls, *pieces.head[cls - 'A'], j, middle, second, d);
       }
       lines.End(line.p);
-    }
+    });
   }
 
   // The full line of a problem, composed in place from its pieces:

@@ -9,6 +9,7 @@
 #include "engine/japanese_texts.h"
 #include "engine/line_pieces.h"
 #include "engine/problem_line.h"
+#include "engine/problem_runs.h"
 
 namespace vestro {
 namespace {
@@ -100,13 +101,9 @@ class ByteCounter {
       const char op = ops[k];
       size_t split = 0;
       for (const uint16_t c : firsts_) {
-        // In a subtraction the numerators j with c * i < j * g come last,
-        // against c raised to c + g; the c ascend, and so does the split.
-        if (op == '-') {
-          while (split < n && js[split] * g <= c * i) ++split;
-        } else {
-          split = n;
-        }
+        // The runs RunsOf gives, by place: c as written against js before
+        // the split, raised against the rest.
+        split = FirstRaised(op, c, g, i, js, n, split);
         for (int raised = 0; raised < 2; ++raised) {
           const size_t from = raised ? split : 0, to = raised ? n : split;
           if (from == to) continue;
@@ -166,12 +163,13 @@ class ByteCounter {
         bytes_ += n * first_digits_;
         continue;
       }
-      // Each j at or below c * i / g has c as written, which may be shorter.
+      // Each j before the raised ones has c as written, which may be
+      // shorter.
       bytes_ += n * raised_digits_;
       size_t split = 0;
       uint64_t shorter_bytes = 0;
       for (const auto& [c, shorter] : longer_raised_) {
-        while (split < run.n && run.js[split] * run.g <= c * run.i) ++split;
+        split = FirstRaised('-', c, run.g, run.i, run.js, run.n, split);
         shorter_bytes += split * shorter;
       }
       bytes_ -= shorter_bytes;
@@ -249,12 +247,9 @@ class ByteCounter {
     // it is written and what its full form ends in.
     uint64_t Walk(char op, int first, size_t from, size_t to, GenOptions options,
                   bool compact) const {
-      const bool want_a = options & GEN_REDUCE_NOT_NEEDED;
-      const bool want_reduced = options & GEN_REDUCE_NEEDED;
       const int fixed = Digits(static_cast<uint32_t>(first)) + Digits(static_cast<uint32_t>(g)) +
                         Digits(static_cast<uint32_t>(i));
       const int scaled_first = pair.first_scale * first;
-      const int signed_scale = op == '+' ? pair.second_scale : -pair.second_scale;
       const uint32_t common = static_cast<uint32_t>(pair.common);
       const int base = compact ? kCompactPunctuation + fixed
                                : kFullPunctuation + fixed +
@@ -263,21 +258,19 @@ class ByteCounter {
       int label[3];
       for (char cls = 'A'; cls <= 'C'; ++cls) label[cls - 'A'] = LabelBytes(pair.type, cls);
       uint64_t sum = 0;
-      for (size_t k = from; k < to; ++k) {
-        const uint32_t j = js[k];
-        const uint32_t d = static_cast<uint32_t>(scaled_first + signed_scale * static_cast<int>(j));
-        const char cls = ResultClass(pair.primes, pair.common_divisor, d);
-        if (cls == 'A' ? !want_a : !want_reduced) continue;
-        sum += base + Digits(j);
-        if (compact) continue;
-        sum += label[cls - 'A'] + Digits(static_cast<uint32_t>(pair.second_scale) * j) + Digits(d);
+      const NumeratorRun run{js + from, js + to, first};
+      ForEachProblem<true>(op, pair, run, options, [&](int j, int second, int result, char cls) {
+        const uint32_t d = static_cast<uint32_t>(result);
+        sum += base + Digits(static_cast<uint32_t>(j));
+        if (compact) return;
+        sum += label[cls - 'A'] + Digits(static_cast<uint32_t>(second)) + Digits(d);
         if (cls == 'C') {
           sum += FixedBytes(kWholeTail) + Digits(d / common);
         } else if (cls == 'B') {
           const uint32_t gcd = BinaryGcd(d, common);
           sum += FixedBytes(kReducedTail) + Digits(d / gcd) + Digits(common / gcd);
         }
-      }
+      });
       return sum;
     }
   };

@@ -8,6 +8,7 @@
 #include "engine/denominator_pairs.h"
 #include "engine/problem_count.h"
 #include "engine/problem_line.h"
+#include "engine/problem_runs.h"
 #include "engine/random.h"
 #include "engine/text_stream.h"
 
@@ -24,12 +25,15 @@ struct PickPair {
   uint32_t per_first[2];       // [0] reduction needed ('B', 'C'), [1] not ('A')
 };
 
-// A drawn problem of a stratum, by position: the pair, the first numerator's
-// place among those of g, and the partner's rank among the first
-// numerator's partners of the stratum's group, ascending j.
+// A drawn problem, by position: its operation, the pair, the first
+// numerator's place among those of g, its reduction group (as in PickPair)
+// and its rank among the first numerator's partners of that group,
+// ascending j.
 struct Position {
-  size_t pair;
+  char op;
+  uint32_t pair;
   uint32_t first;
+  int group;
   uint32_t rank;
 };
 
@@ -56,7 +60,10 @@ std::vector<uint64_t> DrawSubset(SplitMix64& random, uint64_t k, uint64_t n) {
 
 class Picker {
  public:
-  explicit Picker(const ProblemLimits& limits) : limits_(limits), denominators_(limits) {
+  explicit Picker(const ProblemLimits& limits)
+      : limits_(limits),
+        denominators_(limits),
+        seconds_(std::max(limits.second_max, 1), denominators_.spf()) {
     ForEachPair(denominators_, [this](int g, int i, const PairData& pair) {
       const PairCounts counts = CountPairProblems(g, i, pair, denominators_);
       pairs_.push_back({static_cast<uint16_t>(g), static_cast<uint16_t>(i), pair.type,
@@ -82,71 +89,95 @@ class Picker {
     return sizes;
   }
 
-  // Adds the problems at the ascending indices of one stratum.
-  void Take(char op, char type, int group, const std::vector<uint64_t>& indices,
-            std::vector<PickedProblem>& out) {
-    std::vector<Position> positions;
-    positions.reserve(indices.size());
+  // Adds the positions of the problems at the ascending indices of one
+  // stratum. The pairs and indices are held in locals: the positions added
+  // could alias them as far as the compiler knows.
+  void Locate(char op, char type, int group, const std::vector<uint64_t>& indices,
+              std::vector<Position>& positions) const {
+    const PickPair* const pairs = pairs_.data();
+    const size_t pair_count = pairs_.size(), index_count = indices.size();
     uint64_t base = 0;
     size_t k = 0;
-    for (size_t p = 0; p < pairs_.size() && k < indices.size(); ++p) {
-      const PickPair& pair = pairs_[p];
+    for (size_t p = 0; p < pair_count && k < index_count; ++p) {
+      const PickPair& pair = pairs[p];
       if (pair.type != type) continue;
       const uint64_t per = pair.per_first[group];
       const uint64_t end = base + uint64_t{pair.firsts} * per;
-      for (; k < indices.size() && indices[k] < end; ++k) {
+      for (; k < index_count && indices[k] < end; ++k) {
         const uint64_t offset = indices[k] - base;
-        positions.push_back({p, static_cast<uint32_t>(offset / per),
-                             static_cast<uint32_t>(offset % per)});
+        positions.push_back({op, static_cast<uint32_t>(p), static_cast<uint32_t>(offset / per),
+                             group, static_cast<uint32_t>(offset % per)});
       }
       base = end;
     }
-    // Positions of one pair and first numerator come together (they are
-    // ascending); each such run looks at that first numerator's partners once.
+  }
+
+  // The problems at the positions, in the order GenerateProblems writes
+  // them: the positions are put in the order of their first fractions and
+  // second denominators (operation, g, c, i), and the problems of each come
+  // from the enumeration of its runs (RunsOf), ascending j.
+  void Take(std::vector<Position>& positions, std::vector<PickedProblem>& out) {
+    const auto order = [this](const Position& p) {
+      const PickPair& pair = pairs_[p.pair];
+      return std::tuple(p.op == '-', pair.g, p.first, pair.i, p.group, p.rank);
+    };
+    std::sort(positions.begin(), positions.end(),
+              [&](const Position& x, const Position& y) { return order(x) < order(y); });
     for (size_t a = 0; a < positions.size();) {
       size_t b = a;
-      while (b < positions.size() && positions[b].pair == positions[a].pair &&
-             positions[b].first == positions[a].first) {
+      while (b < positions.size() && positions[b].op == positions[a].op &&
+             positions[b].pair == positions[a].pair && positions[b].first == positions[a].first) {
         ++b;
       }
-      TakeFromFirst(op, group, pairs_[positions[a].pair], positions[a].first, &positions[a],
-                    &positions[b], out);
+      TakeFromFirst(&positions[a], &positions[b], out);
       a = b;
     }
   }
 
  private:
-  // The problems at the given ranks (ascending) among the partners of the
-  // first numerator at place `first` of the pair, in the reduction group.
-  void TakeFromFirst(char op, int group, const PickPair& pick, uint32_t first,
-                     const Position* begin, const Position* end, std::vector<PickedProblem>& out) {
+  // The problems at [begin, end): positions of one operation, pair and first
+  // numerator, each group's ranks ascending, group 0's first.
+  void TakeFromFirst(const Position* begin, const Position* end, std::vector<PickedProblem>& out) {
+    const char op = begin->op;
+    const PickPair& pick = pairs_[begin->pair];
     const int g = pick.g, i = pick.i;
     if (g != firsts_for_) {
       firsts_.clear();
       AppendCoprimeNumerators(g, denominators_.spf(), marks_, firsts_);
       firsts_for_ = g;
     }
-    const int c = firsts_[first];
+    const int c = firsts_[begin->first];
     PairData pair;
     const bool described = denominators_.Describe(g, i, &pair);
     (void)described;
-    const PrimeSet of_i = denominators_.PrimesOf(i);
-    uint32_t rank = 0;
-    for (int j = 1; j < i && begin != end; ++j) {
-      if (of_i.SharesFactorWith(static_cast<uint32_t>(j))) continue;  // not coprime to i
-      const int written = op == '-' && c * i < j * g ? c + g : c;
-      const int d = pair.first_scale * written + (op == '+' ? 1 : -1) * pair.second_scale * j;
-      const char cls = ResultClass(pair.primes, pair.common_divisor, static_cast<uint32_t>(d));
-      if ((cls == 'A') != (group == 1)) continue;
-      if (rank++ != begin->rank) continue;
-      out.push_back({op, pair.type, cls, written, g, j, i, pair.common, d});
-      ++begin;
+    const Position* next[2] = {begin, std::find_if(begin, end, [](const Position& p) {
+                                 return p.group == 1;
+                               })};
+    const Position* const last[2] = {next[1], end};
+    uint32_t rank[2] = {0, 0};
+    const auto [js, n] = seconds_.For(i);
+    // Takes a problem whose rank in its group is the next drawn; true while
+    // a drawn one is still to come.
+    const auto take = [&](const NumeratorRun& run, int j, int d, char cls) {
+      const int group = cls == 'A';
+      if (next[group] != last[group] && rank[group]++ == next[group]->rank) {
+        out.push_back({op, pair.type, cls, run.first, g, j, i, pair.common, d});
+        ++next[group];
+      }
+      return next[0] != last[0] || next[1] != last[1];
+    };
+    for (const NumeratorRun& run : RunsOf(c, g, js, n, FirstRaised(op, c, g, i, js, n, 0))) {
+      const bool more = ForEachProblem<true>(
+          op, pair, run, limits_.options,
+          [&](int j, int, int d, char cls) { return take(run, j, d, cls); });
+      if (!more) return;
     }
   }
 
   const ProblemLimits limits_;
   const DenominatorPairs denominators_;
   std::vector<PickPair> pairs_;
+  SecondNumerators seconds_;  // kept as the generator keeps them, when they fit
   std::vector<uint16_t> firsts_;
   int firsts_for_ = 0;
   std::vector<uint8_t> marks_;
@@ -204,19 +235,17 @@ PickOutcome PickProblems(int denom1Max, int denom2Max, GenOptions options, int p
   for (const uint64_t size : sizes) outcome.admitted += size;
   const std::array<uint64_t, kStrata> shares = PickShares(sizes, count);
   SplitMix64 random(seed);
+  std::vector<Position> positions;
+  positions.reserve(std::min(count, outcome.admitted));
   for (int s = 0; s < kStrata; ++s) {
     if (shares[s] == 0) continue;
     const char op = s < 8 ? '+' : '-';
     const char type = static_cast<char>('a' + (s % 8) / 2);
     const int group = s % 2;
-    picker.Take(op, type, group, DrawSubset(random, shares[s], sizes[s]), outcome.problems);
+    picker.Locate(op, type, group, DrawSubset(random, shares[s], sizes[s]), positions);
   }
-  // The generator's order: operation, g, c as written before raising, i, j.
-  const auto order = [](const PickedProblem& p) {
-    return std::tuple(p.op == '-', p.g, p.c >= p.g ? p.c - p.g : p.c, p.i, p.j);
-  };
-  std::sort(outcome.problems.begin(), outcome.problems.end(),
-            [&](const PickedProblem& x, const PickedProblem& y) { return order(x) < order(y); });
+  outcome.problems.reserve(positions.size());
+  picker.Take(positions, outcome.problems);
   return outcome;
 }
 
