@@ -9,28 +9,11 @@
 #include <utility>
 
 #include "commands/number_field.h"
+#include "commands/setting_flags.h"
 #include "engine/problem_pick.h"
 
 namespace vestro {
 namespace {
-
-// One word of a LIST flag and the check box it sets.
-struct ListWord {
-  const char* word;
-  BOOL ProblemSettings::*member;
-};
-
-constexpr ListWord kOps[] = {{"add", &ProblemSettings::m_bAdd}, {"sub", &ProblemSettings::m_bSub}};
-constexpr ListWord kTypes[] = {
-    {"a", &ProblemSettings::m_bSameDenom},
-    {"b", &ProblemSettings::m_bMultipleDenom},
-    {"c", &ProblemSettings::m_bProductDenom},
-    {"d", &ProblemSettings::m_bSmallerDenom},
-};
-constexpr ListWord kReduce[] = {
-    {"needed", &ProblemSettings::m_bReduceNeeded},
-    {"not-needed", &ProblemSettings::m_bReduceNotNeeded},
-};
 
 enum CommandMask : unsigned { kForGenerate = 1, kForConvert = 2, kForSheet = 4, kForCount = 8 };
 
@@ -83,7 +66,7 @@ struct Flag {
   std::string ProblemSettings::*text = nullptr;
   const char* textKind = nullptr;
   BOOL ProblemSettings::*check = nullptr;
-  std::span<const ListWord> words = {};
+  std::span<const SettingWord> words = {};
   SheetApply sheet = nullptr;
   const char* sheetKind = nullptr;  // the value's name; null for a switch
   bool CliRequest::*requestCheck = nullptr;
@@ -105,36 +88,39 @@ const Flag kFlags[] = {
      .help = "file to write: the problem file, the worksheet or the PDF",
      .text = &ProblemSettings::m_strOutputFile,
      .textKind = "FILE"},
-    {.name = "--denom1-max",
+    {.name = kDenom1MaxFlag.name,
      .commands = kForSetting | kForSheet,
      .help = "largest denominator of the first fraction",
-     .text = &ProblemSettings::m_strDenom1Max,
+     .text = kDenom1MaxFlag.text,
      .textKind = "TEXT"},
-    {.name = "--denom2-max",
+    {.name = kDenom2MaxFlag.name,
      .commands = kForSetting | kForSheet,
      .help = "largest denominator of the second fraction",
-     .text = &ProblemSettings::m_strDenom2Max,
+     .text = kDenom2MaxFlag.text,
      .textKind = "TEXT"},
-    {.name = "--common-denom-max",
+    {.name = kCommonDenomMaxFlag.name,
      .commands = kForSetting | kForSheet,
      .help = "largest common denominator",
-     .text = &ProblemSettings::m_strCommonDenomMax,
+     .text = kCommonDenomMaxFlag.text,
      .textKind = "TEXT"},
-    {.name = "--prime-denom-max",
+    {.name = kPrimeDenomMaxFlag.name,
      .commands = kForSetting | kForSheet,
      .help = "largest prime allowed as a denominator",
-     .text = &ProblemSettings::m_strPrimeDenomMax,
+     .text = kPrimeDenomMaxFlag.text,
      .textKind = "TEXT"},
-    {.name = "--ops", .commands = kForSetting | kForSheet, .help = "operations: add, sub", .words = kOps},
-    {.name = "--types",
+    {.name = kOpsFlag.name,
+     .commands = kForSetting | kForSheet,
+     .help = "operations: add, sub",
+     .words = kOpsFlag.words},
+    {.name = kTypesFlag.name,
      .commands = kForSetting | kForSheet,
      .help = "kinds: a same denominator, b one a multiple of the other,\n"
              "c common denominator = product, d common < product",
-     .words = kTypes},
-    {.name = "--reduce",
+     .words = kTypesFlag.words},
+    {.name = kReduceFlag.name,
      .commands = kForSetting | kForSheet,
      .help = "results: needed (to be reduced, whole numbers too),\nnot-needed",
-     .words = kReduce},
+     .words = kReduceFlag.words},
     {.name = "--compact",
      .commands = kForSetting,
      .help = "compact lines, the form convert reads",
@@ -272,6 +258,7 @@ std::string CheckPick(CliRequest& request) {
       return error;
     }
     request.pickCount = static_cast<uint64_t>(count);
+    request.sheet.pickCount = request.pickCount;
   }
   if (request.hasSeed) {
     const std::optional<uint64_t> seed =
@@ -281,6 +268,7 @@ std::string CheckPick(CliRequest& request) {
              request.seedText + "'";
     }
     request.seed = *seed;
+    request.sheet.seed = request.seed;
   }
   // A sheet without -i is always a pick (of 20 unless --pick says).
   if (request.hasSeed && !request.hasPick && request.command != CliCommand::kSheet) {
@@ -304,18 +292,18 @@ CliRequest UsageError(std::string error) {
 // Sets the flag's check boxes to the words of a comma-separated list; the
 // empty list clears them all. An error text when a word is not the flag's.
 std::string ApplyList(const Flag& flag, std::string_view list, ProblemSettings& settings) {
-  for (const ListWord& w : flag.words) settings.*w.member = FALSE;
+  for (const SettingWord& w : flag.words) settings.*w.member = FALSE;
   if (list.empty()) return {};
   for (;;) {
     const size_t comma = list.find(',');
     const std::string_view word = list.substr(0, comma);
-    const ListWord* found = nullptr;
-    for (const ListWord& w : flag.words) {
+    const SettingWord* found = nullptr;
+    for (const SettingWord& w : flag.words) {
       if (word == w.word) found = &w;
     }
     if (!found) {
       std::string expected;
-      for (const ListWord& w : flag.words) {
+      for (const SettingWord& w : flag.words) {
         expected += std::string(expected.empty() ? "" : ", ") + w.word;
       }
       return "unknown word '" + std::string(word) + "' in " + flag.name + " (expected " + expected +
@@ -325,15 +313,6 @@ std::string ApplyList(const Flag& flag, std::string_view list, ProblemSettings& 
     if (comma == std::string_view::npos) return {};
     list.remove_prefix(comma + 1);
   }
-}
-
-// The LIST words that are set in the given settings, comma-separated.
-std::string ListValue(const Flag& flag, const ProblemSettings& settings) {
-  std::string value;
-  for (const ListWord& w : flag.words) {
-    if (settings.*w.member) value += std::string(value.empty() ? "" : ",") + w.word;
-  }
-  return value;
 }
 
 // "vestro-cli generate [-o FILE] ..." wrapped below the command word.
@@ -358,23 +337,6 @@ std::string Synopsis(const CommandWord& command, size_t wordWidth) {
 }
 
 }  // namespace
-
-std::string SettingFlags(const ProblemSettings& settings) {
-  std::string flags;
-  for (const Flag& flag : kFlags) {
-    if (!(flag.commands & kForSheet) || !(flag.commands & kForGenerate)) continue;
-    std::string value;
-    if (flag.text && flag.text != &ProblemSettings::m_strOutputFile) {
-      value = settings.*flag.text;
-    } else if (!flag.words.empty()) {
-      value = ListValue(flag, settings);
-    } else {
-      continue;
-    }
-    flags += std::string(flags.empty() ? "" : " ") + flag.name + " " + (value.empty() ? "''" : value);
-  }
-  return flags;
-}
 
 CliRequest ParseCommandLine(int argc, const char* const argv[]) {
   if (argc < 2) return UsageError("no command given");
@@ -476,7 +438,7 @@ std::string HelpText() {
     } else if (flag.text && !(defaults.*flag.text).empty()) {
       help += " (default " + defaults.*flag.text + ")";
     } else if (!flag.words.empty()) {
-      help += " (default " + ListValue(flag, defaults) + ")";
+      help += " (default " + ListValue(flag.words, defaults) + ")";
     } else if (flag.check || flag.requestCheck) {
       help += flag.check && defaults.*flag.check ? " (default on)" : " (default off)";
     }

@@ -22,7 +22,8 @@ struct CliRequest {
   ProblemSettings settings;
   // For kUsageError: one line naming the word or flag that was not understood.
   std::string error;
-  // For kSheet: the sheet's options, defaults changed by the flags given.
+  // For kSheet: the sheet's options, defaults changed by the flags given,
+  // and the pick's count and seed when --pick and --seed are given.
   SheetRequest sheet;
   // count --bytes: the file's size too.
   bool countBytes = false;
@@ -44,11 +45,6 @@ struct CliRequest {
 // of --pick and --seed, which are checked here (a usage error when out of
 // range). "--help" or "-h" anywhere asks for the help text.
 [[nodiscard]] CliRequest ParseCommandLine(int argc, const char* const argv[]);
-
-// The generate flags that give settings' limits and kinds, as one line
-// ("--denom1-max 20 ... --reduce needed,not-needed"): what a picked sheet's
-// footer prints so that it can be made again.
-[[nodiscard]] std::string SettingFlags(const ProblemSettings& settings);
 
 // The synopsis, for a usage error.
 [[nodiscard]] std::string UsageText();

@@ -5,8 +5,6 @@
 #include <QtCore/QtGlobal>
 #include <QtGui/QGuiApplication>
 
-#include <string>
-
 #include "commands/sheet_command.h"
 #include "commands/stop_request.h"
 #include "commands/system_seed.h"
@@ -42,14 +40,7 @@ int main(int argc, char* argv[]) {
   char* qtArgv[] = {argv[0], nullptr};
   QGuiApplication application(qtArgc, qtArgv);
   UseQtSheetExporter();
-  if (request.settings.m_strInputFile.empty()) {
-    SheetRequest& sheet = request.sheet;
-    if (request.hasPick) sheet.pickCount = request.pickCount;
-    sheet.seed = request.hasSeed ? request.seed : SystemSeed();
-    sheet.pickNote = "vestro-cli sheet " + SettingFlags(request.settings) + " --pick " +
-                     std::to_string(sheet.pickCount) + " --seed " + std::to_string(sheet.seed);
-    if (sheet.versions > 1) sheet.pickNote += " --versions " + std::to_string(sheet.versions);
-  }
+  if (request.settings.m_strInputFile.empty() && !request.hasSeed) request.sheet.seed = SystemSeed();
   // Ctrl-C ends the PDF after a whole page, a complete document.
   StopOnInterrupt();
   RunSheet(request.settings, request.sheet);

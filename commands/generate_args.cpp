@@ -68,10 +68,14 @@ bool ParseGenerateArgs(const ProblemSettings& settings, GenerateArgs* args, Comm
   return true;
 }
 
-void ShowRangeMessage(RefusedLimit which) {
+std::string RefusedLimitText(RefusedLimit which) {
   std::string text(RangeMessage(which));
   if (!text.empty() && text.back() == '\n') text.pop_back();
-  (void)AfxMessageBox(text.c_str(), MessageSeverity::kError);
+  return text;
+}
+
+void ShowRangeMessage(RefusedLimit which) {
+  (void)AfxMessageBox(RefusedLimitText(which).c_str(), MessageSeverity::kError);
 }
 
 void ShowRefusedLimit(RefusedLimit which) {

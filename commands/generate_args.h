@@ -3,6 +3,8 @@
 // takes a setting (generate, its pick, count).
 #pragma once
 
+#include <string>
+
 #include "commands/messages.h"
 #include "commands/problem_settings.h"
 #include "engine/generator.h"
@@ -29,7 +31,11 @@ struct GenerateArgs {
 [[nodiscard]] bool ParseGenerateArgs(const ProblemSettings& settings, GenerateArgs* args,
                                      CommandMessage* rejected);
 
-// Shows the refusal of a limit: the generator's message without its line end.
+// The refusal of a limit as the commands show it: the generator's message
+// without its line end.
+[[nodiscard]] std::string RefusedLimitText(RefusedLimit which);
+
+// Shows the refusal of a limit: RefusedLimitText.
 void ShowRangeMessage(RefusedLimit which);
 
 // The refusal of a limit as generate gives it: the generator's line on

@@ -11,9 +11,9 @@
 #include "commands/messages.h"
 #include "commands/output_room.h"
 #include "commands/output_size.h"
+#include "commands/setting_flags.h"
 #include "commands/sheet_exporter.h"
 #include "commands/stop_request.h"
-#include "engine/memory_stream.h"
 #include "engine/problem_pick.h"
 #include "engine/text_stream.h"
 #include "engine/worked_problem.h"
@@ -78,28 +78,32 @@ class BufferedSink final : public ByteSink {
   uint64_t taken_ = 0;
 };
 
-// The versions of a picked sheet: version k picks from seed + k and is
-// marked 「A」, 「B」, ... when there is more than one. False when a field or a
-// limit was refused (its message shown).
+// The versions of a picked sheet, as LayOutSheetPick describes them. False
+// with the refusal in *refused when a field or a limit was refused.
 bool PickVersions(const ProblemSettings& settings, const SheetRequest& sheet,
-                  std::vector<SheetVersion>* versions) {
+                  std::vector<SheetVersion>* versions, SheetPages* refused) {
   GenerateArgs args;
-  if (!ReadGenerateArgs(settings, &args)) return false;
-  for (int k = 0; k < sheet.versions; ++k) {
+  CommandMessage rejected;
+  if (!ParseGenerateArgs(settings, &args, &rejected)) {
+    refused->Refuse(rejected);
+    return false;
+  }
+  const int count = sheet.versions;  // 1 .. kMaxSheetVersions, checked by the callers
+  const std::string note = SheetPickNote(settings, sheet.pickCount, sheet.seed, count);
+  for (int k = 0; k < count; ++k) {
     const uint64_t seed = sheet.seed + static_cast<uint64_t>(k);
     const PickOutcome outcome = PickProblems(args.denom1Max, args.denom2Max, args.options,
                                              args.primeLimit, args.commonDenomMax,
                                              sheet.pickCount, seed);
     if (!outcome.accepted) {
-      ShowRefusedLimit(outcome.refused);
+      refused->Refuse(outcome.refused);
       return false;
     }
     SheetVersion& version = versions->emplace_back();
-    version.mark = sheet.versions > 1 ? k : -1;
-    version.footerNote = sheet.pickNote;
-    if (sheet.versions > 1) {
-      version.footerNote +=
-          " (" + std::string(SheetVersionMark(k)) + ": seed " + std::to_string(seed) + ")";
+    version.mark = count > 1 ? k : -1;
+    version.footerNote = note;
+    if (count > 1) {
+      version.footerNote += " (" + std::string(SheetVersionMark(k)) + ": seed " + std::to_string(seed) + ")";
     }
     for (const PickedProblem& p : outcome.problems) {
       SheetProblem problem;
@@ -111,9 +115,8 @@ bool PickVersions(const ProblemSettings& settings, const SheetRequest& sheet,
   return true;
 }
 
-// The problems of an opened compact file laid out, or the refusal: a read
-// error, no usable problem, too many, no Japanese font, a layout the paper
-// cannot hold.
+// The versions laid out, or the refusal: no usable problem, too many, no
+// Japanese font, a layout the paper cannot hold.
 SheetPages LayOutVersions(const std::vector<SheetVersion>& versions, const SheetRequest& sheet) {
   SheetPages pages;
   for (const SheetVersion& version : versions) {
@@ -176,7 +179,12 @@ void WriteSheetFile(const SheetLayout& layout, const SheetRequest& sheet, const 
   ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
 }
 
-}  // namespace
+// Shows why a sheet has no pages: a refused limit as generate shows it,
+// any other refusal as its message.
+void ShowRefusal(const SheetPages& pages) {
+  if (pages.refusedLimit) return ShowRefusedLimit(*pages.refusedLimit);
+  (void)AfxMessageBox(pages.refusal.c_str());
+}
 
 // The number of versions is the request's own limit, wherever the request
 // comes from: a version past the last mark has no mark to print.
@@ -184,12 +192,21 @@ bool VersionsInRange(const SheetRequest& sheet) {
   return sheet.versions >= 1 && sheet.versions <= kMaxSheetVersions;
 }
 
+}  // namespace
+
+SheetPages& SheetPages::Refuse(RefusedLimit limit) {
+  refusal = RefusedLimitText(limit);
+  refusedLimit = limit;
+  return *this;
+}
+
 void RunSheet(const ProblemSettings& settings, const SheetRequest& sheet) {
   if (!VersionsInRange(sheet)) return ShowMessage(CommandMessage::kSheetVersionsField);
   std::vector<SheetVersion> versions;
   CInputFile input;
   if (settings.m_strInputFile.empty()) {
-    if (!PickVersions(settings, sheet, &versions)) return;
+    SheetPages refused;
+    if (!PickVersions(settings, sheet, &versions, &refused)) return ShowRefusal(refused);
     if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
   } else {
     if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
@@ -198,10 +215,7 @@ void RunSheet(const ProblemSettings& settings, const SheetRequest& sheet) {
     }
   }
   const SheetPages pages = LayOutVersions(versions, sheet);
-  if (!pages.laidOut) {
-    (void)AfxMessageBox(pages.refusal.c_str());
-    return;
-  }
+  if (!pages.laidOut) return ShowRefusal(pages);
   WriteSheetFile(pages.layout, sheet, settings.m_strOutputFile, &input);
 }
 
@@ -216,45 +230,12 @@ SheetPages LayOutSheetFile(const ProblemSettings& settings, const SheetRequest& 
   return LayOutVersions(versions, sheet);
 }
 
-SheetPages LayOutSheetPick(const GenerateArgs& args, uint64_t count, uint64_t seed, const SheetRequest& sheet) {
+SheetPages LayOutSheetPick(const ProblemSettings& settings, const SheetRequest& sheet) {
   SheetPages pages;
   if (!VersionsInRange(sheet)) return pages.Refuse(CommandMessage::kSheetVersionsField);
-  const int versions = sheet.versions;
-  std::vector<SheetVersion> sheets(static_cast<size_t>(versions));
-  for (int v = 0; v < versions; ++v) {
-    const uint64_t versionSeed = seed + static_cast<uint64_t>(v);
-    const PickOutcome pick = PickProblems(args.denom1Max, args.denom2Max, args.options, args.primeLimit,
-                                          args.commonDenomMax, count, versionSeed);
-    if (!pick.accepted) {
-      pages.refusal = RangeMessage(pick.refused);
-      if (!pages.refusal.empty() && pages.refusal.back() == '\n') pages.refusal.pop_back();
-      return pages;
-    }
-    // The pick's compact lines, header first, read back as a picked file's
-    // are: through the converter's checks, the header as the footer's note.
-    StringSink lines;
-    {
-      TextWriter out(lines);
-      WritePickHeader(out, pick.problems.size(), pick.admitted, versionSeed);
-      WritePickedProblems(out, pick.problems, 1);
-    }
-    StringSource source(lines.bytes);
-    TextReader reader(source);
-    ReadProblems(reader, &sheets[v].problems, &sheets[v].footerNote);
-    if (versions > 1) sheets[v].mark = v;
-  }
-  return LayOutVersions(sheets, sheet);
-}
-
-void RunSheetPick(const GenerateArgs& args, uint64_t count, uint64_t seed, const SheetRequest& sheet,
-                  const std::string& path) {
-  if (path.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
-  const SheetPages pages = LayOutSheetPick(args, count, seed, sheet);
-  if (!pages.laidOut) {
-    (void)AfxMessageBox(pages.refusal.c_str());
-    return;
-  }
-  WriteSheetFile(pages.layout, sheet, path, nullptr);
+  std::vector<SheetVersion> versions;
+  if (!PickVersions(settings, sheet, &versions, &pages)) return pages;
+  return LayOutVersions(versions, sheet);
 }
 
 }  // namespace vestro

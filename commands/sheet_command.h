@@ -4,13 +4,13 @@
 // QGuiApplication the fonts and the PDF writer need.
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
 
-#include "commands/generate_args.h"
 #include "commands/messages.h"
 #include "commands/problem_settings.h"
 #include "commands/sheet_request.h"
+#include "engine/generator.h"
 #include "sheet/sheet_layout.h"
 
 namespace vestro {
@@ -18,9 +18,8 @@ namespace vestro {
 // Takes the problems either from the compact file m_strInputFile (shared for
 // reading): its correctly labelled lines, pieces starting with '#' skipped,
 // a "# pick" header the footer's note; or, when no input file is named, as
-// picks from the settings (checked and refused as generate checks them),
-// one per version. Lays them out and writes the PDF to m_strOutputFile,
-// handled as convert handles its output:
+// the pick LayOutSheetPick makes. Lays them out and writes the PDF to
+// m_strOutputFile, handled as convert handles its output:
 // never the input under any name, exclusive, write errors reported. Ends by
 // showing one message. A refused sheet (no usable problem, more than
 // kMaxSheetProblems, a layout the paper cannot hold) writes nothing: the
@@ -31,12 +30,16 @@ void RunSheet(const ProblemSettings& settings, const SheetRequest& sheet);
 struct SheetPages {
   bool laidOut = false;
   std::string refusal;  // the message (UTF-8), when not laid out
+  // The limit refused, when that is the refusal: generate's refusal, whose
+  // line the generator would also have printed.
+  std::optional<RefusedLimit> refusedLimit;
   SheetLayout layout;
 
   SheetPages& Refuse(CommandMessage message) {
     refusal = MessageText(message);
     return *this;
   }
+  SheetPages& Refuse(RefusedLimit limit);
 };
 
 // The pages RunSheet would write for m_strInputFile, laid out the same way
@@ -45,18 +48,16 @@ struct SheetPages {
 // a layout the paper cannot hold); writes nothing and shows no message.
 [[nodiscard]] SheetPages LayOutSheetFile(const ProblemSettings& settings, const SheetRequest& sheet);
 
-// The pages of a pick: versions sheets (1 .. kMaxSheetVersions) from the
-// seeds seed, seed + 1, ..., marked A, B, ... when there are more than one,
-// each of count problems picked from args' setting and read back through
-// the converter's checks with the pick's header line as the footer's note.
-// Refused for a refused limit (the generator's message), no problem, no
-// Japanese font or a layout the paper cannot hold; shows no message.
-[[nodiscard]] SheetPages LayOutSheetPick(const GenerateArgs& args, uint64_t count, uint64_t seed,
-                                         const SheetRequest& sheet);
-
-// Writes the pick's sheet to path, as RunSheet writes its PDF, and shows
-// the one message.
-void RunSheetPick(const GenerateArgs& args, uint64_t count, uint64_t seed, const SheetRequest& sheet,
-                  const std::string& path);
+// The pages of a pick, the one way every front end makes them: the
+// settings' number fields checked as generate checks them, then
+// sheet.versions sheets (clamped to 1 .. kMaxSheetVersions) from the seeds
+// sheet.seed, sheet.seed + 1, ..., marked 「A」, 「B」, ... when there are more
+// than one, each of sheet.pickCount problems picked from the settings' limits
+// and check boxes, its footer the command that makes it again
+// (SheetPickNote, followed by the version's mark and seed). Refused for a
+// rejected field (its message), a refused limit (the generator's message),
+// no problem, no Japanese font or a layout the paper cannot hold; shows no
+// message. The settings' file names are not read.
+[[nodiscard]] SheetPages LayOutSheetPick(const ProblemSettings& settings, const SheetRequest& sheet);
 
 }  // namespace vestro

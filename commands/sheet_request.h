@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "sheet/sheet_layout.h"
 
@@ -16,11 +15,9 @@ struct SheetRequest {
   SheetOptions options;
   int versions = 1;  // 1 .. kMaxSheetVersions
   // Without an input file: how many problems each version picks from the
-  // settings, the seed of the first version (version k takes seed + k),
-  // and the footer's note that makes the sheet again.
+  // settings, and the seed of the first version (version k takes seed + k).
   uint64_t pickCount = 20;
   uint64_t seed = 0;
-  std::string pickNote;
 };
 
 }  // namespace vestro

@@ -4,9 +4,7 @@
 #include <string_view>
 
 #include "commands/generate_args.h"
-#include "commands/command_progress.h"
 #include "commands/sheet_command.h"
-#include "commands/stop_request.h"
 #include "commands/sheet_exporter.h"
 #include "engine/generator.h"
 #include "engine/problem_count.h"
@@ -37,18 +35,8 @@ const SheetLayout& WorksheetPages::GetLayout() const { return m_pLayout->sheet; 
 
 WorksheetBuild BuildWorksheet(const ProblemSettings& settings, const WorksheetRequest& request) {
   WorksheetBuild build;
-  SheetPages pages;
-  if (request.fromInputFile) {
-    pages = LayOutSheetFile(settings, ToSheetRequest(request));
-  } else {
-    GenerateArgs args;
-    CommandMessage rejected;
-    if (!ParseGenerateArgs(settings, &args, &rejected)) {
-      build.message = MessageText(rejected);
-      return build;
-    }
-    pages = LayOutSheetPick(args, static_cast<uint64_t>(request.pickCount), request.seed, ToSheetRequest(request));
-  }
+  const SheetRequest sheet = ToSheetRequest(request);
+  SheetPages pages = request.fromInputFile ? LayOutSheetFile(settings, sheet) : LayOutSheetPick(settings, sheet);
   if (!pages.laidOut) {
     build.message = pages.refusal;
     return build;
@@ -61,14 +49,10 @@ WorksheetBuild BuildWorksheet(const ProblemSettings& settings, const WorksheetRe
 }
 
 void RunSaveWorksheet(const ProblemSettings& settings, const WorksheetRequest& request, const std::string& path) {
-  if (!request.fromInputFile) {
-    GenerateArgs args;
-    if (!ReadGenerateArgs(settings, &args)) return;
-    RunSheetPick(args, static_cast<uint64_t>(request.pickCount), request.seed, ToSheetRequest(request), path);
-    return;
-  }
   ProblemSettings sheetSettings = settings;
   sheetSettings.m_strOutputFile = path;
+  // The sheet command picks when it is given no input file.
+  if (!request.fromInputFile) sheetSettings.m_strInputFile.clear();
   RunSheet(sheetSettings, ToSheetRequest(request));
 }
 
@@ -83,31 +67,6 @@ std::string WorksheetCounterText(const ProblemSettings& settings) {
 }
 
 std::string DefaultWorksheetTitle() { return std::string(Utf8(SheetJpText::kTitle)); }
-
-PrintOutcome PrintWorksheet(CDC& dc, const CPageSource& pages, int fromPage, int toPage, const std::string& docName) {
-  if (fromPage < 1 || toPage > pages.GetPageCount() || fromPage > toPage) return PrintOutcome::kFailed;
-  if (dc.StartDoc(docName.c_str()) <= 0) return PrintOutcome::kFailed;
-  const uint64_t total = static_cast<uint64_t>(toPage - fromPage + 1);
-  CCommandProgress progress([total](uint64_t sent) { return static_cast<int>(sent * 1000 / total); },
-                            MonotonicNow, ProgressUnit::kPages);
-  for (int page = fromPage - 1; page < toPage; ++page) {
-    if (dc.SetPaperSize(pages.GetPageSize(page)) <= 0 || dc.StartPage() <= 0) {
-      dc.AbortDoc();
-      return PrintOutcome::kFailed;
-    }
-    pages.PaintPage(page, &dc);
-    if (dc.EndPage() <= 0) {
-      dc.AbortDoc();
-      return PrintOutcome::kFailed;
-    }
-    progress.OnBlockWritten(static_cast<uint64_t>(page - fromPage + 2));
-    if (StopRequested()) {
-      dc.AbortDoc();
-      return PrintOutcome::kStopped;
-    }
-  }
-  return dc.EndDoc() > 0 ? PrintOutcome::kPrinted : PrintOutcome::kFailed;
-}
 
 std::string WorksheetFileName(const std::string& title, int year, int month, int day) {
   std::string name = title.empty() ? DefaultWorksheetTitle() : title;

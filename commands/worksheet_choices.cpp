@@ -74,6 +74,8 @@ SheetRequest ToSheetRequest(const WorksheetRequest& request) {
   sheet.options.title = request.title;
   sheet.options.nameLine = request.nameLine;
   sheet.versions = request.versions;
+  sheet.pickCount = static_cast<uint64_t>(request.pickCount);
+  sheet.seed = request.seed;
   return sheet;
 }
 

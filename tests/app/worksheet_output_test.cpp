@@ -3,6 +3,7 @@
 // poppler-utils against `vestro-cli sheet` with the same choices.
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 #include "app/CWorksheetDlg.h"
 #include "commands/messages.h"
@@ -40,6 +41,30 @@ int Columns(const SheetPage& page) {
   int columns = lefts.empty() ? 0 : 1;
   for (size_t k = 1; k < lefts.size(); ++k) columns += lefts[k] - lefts[k - 1] > page.width / 10;
   return columns;
+}
+
+// The command a pick of the form's defaults names in its footer.
+std::string DefaultsPickNote(const std::string& count, const std::string& seed) {
+  return "vestro-cli sheet --denom1-max 20 --denom2-max 20 --common-denom-max 81 --prime-denom-max 10 "
+         "--ops add,sub --types a,b,c,d --reduce needed,not-needed --pick " +
+         count + " --seed " + seed;
+}
+
+// The words of a text, each run of note's words taken out.
+std::vector<std::string> WordsWithout(const std::string& text, const std::string& note) {
+  const auto words = [](const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> all;
+    for (std::string w; in >> w;) all.push_back(w);
+    return all;
+  };
+  std::vector<std::string> all = words(text);
+  const std::vector<std::string> cut = words(note);
+  for (auto at = std::search(all.begin(), all.end(), cut.begin(), cut.end()); at != all.end();
+       at = std::search(at, all.end(), cut.begin(), cut.end())) {
+    at = all.erase(at, at + static_cast<std::ptrdiff_t>(cut.size()));
+  }
+  return all;
 }
 
 void Choose(CWorksheetDlg& window, int list, int index) {
@@ -241,7 +266,7 @@ TEST_F(WorksheetOutput, APickFollowsItsCountSeedAndVersions) {
     const SheetLayout& first = window.GetPages()->GetLayout();
     EXPECT_EQ(PagesOf(first, SheetPageKind::kProblems), 1);
     EXPECT_EQ(first.pages[0].cells.size(), 20u);
-    EXPECT_NE(TextsOf(first, SheetPageKind::kProblems).find("pick 20 of 6674, seed 7"), std::string::npos);
+    EXPECT_NE(TextsOf(first, SheetPageKind::kProblems).find(DefaultsPickNote("20", "7")), std::string::npos);
     const std::string seven = TextsOf(first, SheetPageKind::kProblems);
 
     window.GetDlgItem(IDC_WS_SEED)->SetWindowText("8");
@@ -263,7 +288,8 @@ TEST_F(WorksheetOutput, APickFollowsItsCountSeedAndVersions) {
 }
 
 // A pick's PDF is the sheet of the file `generate --pick` writes with the
-// same count and seed.
+// same count and seed, but for the footer, which names the command that
+// makes it again: `vestro-cli sheet` with the same pick, whose PDF it is.
 TEST_F(WorksheetOutput, APicksPdfIsTheSheetOfTheSamePickWrittenByGenerate) {
   m_savePath = PathOf("window.pdf");
   RunWorksheet([](CVestroDlg&) {}, [&](CWorksheetDlg& window) {
@@ -283,7 +309,14 @@ TEST_F(WorksheetOutput, APicksPdfIsTheSheetOfTheSamePickWrittenByGenerate) {
                 .status,
             0);
   EXPECT_EQ(PdfInfo(m_savePath, "Pages"), PdfInfo(reference, "Pages"));
-  EXPECT_EQ(PdfText(m_savePath), PdfText(reference));
+  EXPECT_EQ(WordsWithout(PdfText(m_savePath), DefaultsPickNote("24", "12345")),
+            WordsWithout(PdfText(reference), "pick 24 of 6674, seed 12345"));
+  const std::string picks = PathOf("cli-pick.pdf");
+  ASSERT_EQ(RunProgram(PathOf("pick"), VESTRO_CLI,
+                       {"sheet", "--pick", "24", "--seed", "12345", "--mixed-numbers", "-o", picks})
+                .status,
+            0);
+  EXPECT_EQ(PdfText(m_savePath), PdfText(picks));
 }
 
 TEST_F(WorksheetOutput, APickRefusesTheFormsRefusedFields) {

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "commands/generate_args.h"
 #include "commands/messages.h"
 #include "commands/sheet_command.h"
 #include "tests/commands/command_fixture.h"
@@ -18,21 +17,16 @@ using SheetRequestLimits = CommandTest;
 
 TEST_F(SheetRequestLimits, VersionsPastTheLastMarkAreRefused) {
   const std::string output = folder / "sheet.pdf";
-  GenerateArgs args;
-  CommandMessage rejected;
-  ASSERT_TRUE(ParseGenerateArgs(settings, &args, &rejected));
   for (const int versions : {0, -1, 5, 26, 1000}) {
     SCOPED_TRACE(versions);
     SheetRequest sheet;
     sheet.versions = versions;
-    const SheetPages pages = LayOutSheetPick(args, 20, 7, sheet);
+    const SheetPages pages = LayOutSheetPick(settings, sheet);
     EXPECT_FALSE(pages.laidOut);
     EXPECT_EQ(pages.refusal, MessageText(CommandMessage::kSheetVersionsField));
 
     settings.m_strOutputFile = output;
     RunSheet(settings, sheet);
-    EXPECT_EQ(TakeShownMessages(), Messages{MessageText(CommandMessage::kSheetVersionsField)});
-    RunSheetPick(args, 20, 7, sheet, output);
     EXPECT_EQ(TakeShownMessages(), Messages{MessageText(CommandMessage::kSheetVersionsField)});
     EXPECT_FALSE(std::filesystem::exists(output));
   }

@@ -1,0 +1,37 @@
+// Printing a worksheet's pages on a printer context: apart from the rest of
+// the worksheet, so that what lays sheets out links without a device
+// context's implementation.
+#include <cstdint>
+
+#include "commands/command_progress.h"
+#include "commands/stop_request.h"
+#include "commands/worksheet.h"
+
+namespace vestro {
+
+PrintOutcome PrintWorksheet(CDC& dc, const CPageSource& pages, int fromPage, int toPage, const std::string& docName) {
+  if (fromPage < 1 || toPage > pages.GetPageCount() || fromPage > toPage) return PrintOutcome::kFailed;
+  if (dc.StartDoc(docName.c_str()) <= 0) return PrintOutcome::kFailed;
+  const uint64_t total = static_cast<uint64_t>(toPage - fromPage + 1);
+  CCommandProgress progress([total](uint64_t sent) { return static_cast<int>(sent * 1000 / total); },
+                            MonotonicNow, ProgressUnit::kPages);
+  for (int page = fromPage - 1; page < toPage; ++page) {
+    if (dc.SetPaperSize(pages.GetPageSize(page)) <= 0 || dc.StartPage() <= 0) {
+      dc.AbortDoc();
+      return PrintOutcome::kFailed;
+    }
+    pages.PaintPage(page, &dc);
+    if (dc.EndPage() <= 0) {
+      dc.AbortDoc();
+      return PrintOutcome::kFailed;
+    }
+    progress.OnBlockWritten(static_cast<uint64_t>(page - fromPage + 2));
+    if (StopRequested()) {
+      dc.AbortDoc();
+      return PrintOutcome::kStopped;
+    }
+  }
+  return dc.EndDoc() > 0 ? PrintOutcome::kPrinted : PrintOutcome::kFailed;
+}
+
+}  // namespace vestro
