@@ -7,21 +7,14 @@
 #include <unordered_map>
 
 #include "engine/japanese_texts.h"
+#include "sheet/sheet_style.h"
 #include "sheet/sheet_texts.h"
 
 namespace vestro {
 namespace {
 
-// Proportions of a fraction and a problem row, in ems of the digit size.
-constexpr double kBarGap = 0.17;        // between a number's ink and the bar
-constexpr double kBarOverhang = 0.22;   // the bar past the wider number, each side
-constexpr double kSignGap = 0.32;       // around a sign
-constexpr double kRowPadTop = 0.45;     // above the numerators' ink
-constexpr double kRowPadBottom = 0.35;  // below the denominators' ink
-constexpr double kCellPadX = 0.45;      // inside a cell, left and right
-constexpr double kAnswerRoom = 3.4;     // the least room after 「＝」
-constexpr double kProblemShare = 0.8;   // of a cell's height, at most, for the problem row
-constexpr double kWorkingScale = 0.62;  // largest working size, of the digit size
+// The one style every sheet is laid out in.
+constexpr SheetStyle kStyle;
 
 std::string Text(JpText id) { return std::string(Utf8(id)); }
 std::string Text(SheetJpText id) { return std::string(Utf8(id)); }
@@ -88,14 +81,15 @@ double PlaceRow(Metrics& metrics, const std::vector<Piece>& pieces, double x, do
       case Piece::kFraction: {
         const double wt = metrics.Width(font, size, piece.top);
         const double wb = metrics.Width(font, size, piece.bottom);
-        const double bar = std::max(wt, wb) + 2 * kBarOverhang * size;
+        const double bar = std::max(wt, wb) + 2 * kStyle.barOverhang * size;
         if (page) {
-          const double gap = kBarGap * size;
+          const double gap = kStyle.barGap * size;
           page->texts.push_back({x + (bar - wt) / 2, barY - gap - digits.descent, size, font, ink,
                                  piece.top});
           page->texts.push_back({x + (bar - wb) / 2, barY + gap + digits.ascent, size, font, ink,
                                  piece.bottom});
-          page->lines.push_back({x, barY, x + bar, barY, std::max(0.5, 0.055 * size), ink});
+          page->lines.push_back(
+              {x, barY, x + bar, barY, std::max(kStyle.barMinWidth, kStyle.barWidth * size), ink});
         }
         x += bar;
         break;
@@ -108,15 +102,15 @@ double PlaceRow(Metrics& metrics, const std::vector<Piece>& pieces, double x, do
 // Ink above and below the bar line of a row of fractions at size.
 double HalfHeight(Metrics& metrics, double size) {
   const TextExtent digits = metrics.At(SheetFont::kGothic, size, "0123456789");
-  return kBarGap * size + digits.ascent + digits.descent;
+  return kStyle.barGap * size + digits.ascent + digits.descent;
 }
 
 Piece SignPiece(char op) { return TextPiece(Text(op == '+' ? JpText::kSignPlus : JpText::kSignMinus)); }
 
 void AddSign(std::vector<Piece>& row, std::string sign) {
-  row.push_back(SpacePiece(kSignGap));
+  row.push_back(SpacePiece(kStyle.signGap));
   row.push_back(TextPiece(std::move(sign)));
-  row.push_back(SpacePiece(kSignGap));
+  row.push_back(SpacePiece(kStyle.signGap));
 }
 
 // The answer: a whole number, a fraction, or with mixed numbers a whole
@@ -136,7 +130,7 @@ void AddAnswer(std::vector<Piece>& row, int numerator, int denominator, bool mix
     return;
   }
   row.push_back(TextPiece(Number(m.whole)));
-  row.push_back(SpacePiece(0.08));
+  row.push_back(SpacePiece(kStyle.mixedGap));
   row.push_back(FractionPiece(Number(std::abs(m.numerator)), Number(m.denominator)));
 }
 
@@ -169,7 +163,7 @@ std::vector<std::vector<Piece>> WorkingGroups(const SheetProblem& p, bool mixed)
   std::vector<Piece> common;
   if (f.g != f.i) {
     common.push_back(TextPiece(Text(SheetJpText::kStepCommon)));
-    common.push_back(SpacePiece(0.4));
+    common.push_back(SpacePiece(kStyle.stepWordGap));
     common.push_back(FractionPiece(Number(f.c) + times + Number(w.firstMultiplier),
                                    Number(f.g) + times + Number(w.firstMultiplier)));
     AddSign(common, sign);
@@ -190,7 +184,7 @@ std::vector<std::vector<Piece>> WorkingGroups(const SheetProblem& p, bool mixed)
     std::vector<Piece> reduce;
     const std::string divide = Text(SheetJpText::kDivide) + Number(w.reducer);
     reduce.push_back(TextPiece(Text(SheetJpText::kStepReduce)));
-    reduce.push_back(SpacePiece(0.4));
+    reduce.push_back(SpacePiece(kStyle.stepWordGap));
     reduce.push_back(FractionPiece(Number(w.result) + divide, Number(w.common) + divide));
     AddSign(reduce, Text(JpText::kSignEquals));
     AddAnswer(reduce, w.answerNumerator, w.answerDenominator, false);
@@ -215,9 +209,9 @@ std::vector<std::vector<Piece>> FlowLines(Metrics& metrics,
     return PlaceRow(metrics, pieces, 0, 0, size, SheetInk::kBlack, nullptr);
   };
   for (const auto& group : groups) {
-    const double gw = widthOf(group) + (used > 0 ? size : 0);
+    const double gw = widthOf(group) + (used > 0 ? kStyle.groupGap * size : 0);
     if (used > 0 && used + gw <= width) {
-      lines.back().push_back(SpacePiece(1.0));
+      lines.back().push_back(SpacePiece(kStyle.groupGap));
       lines.back().insert(lines.back().end(), group.begin(), group.end());
       used += gw;
       continue;
@@ -234,7 +228,7 @@ std::vector<std::vector<Piece>> FlowLines(Metrics& metrics,
       run.push_back(group[k]);
       const bool end = k + 1 == group.size() ||
                        (k + 2 < group.size() && group[k + 1].kind == Piece::kSpace &&
-                        group[k + 1].space == kSignGap && group[k + 2].kind == Piece::kText);
+                        group[k + 1].space == kStyle.signGap && group[k + 2].kind == Piece::kText);
       if (!end) continue;
       const double rw = widthOf(run);
       if (rw > width) return {};
@@ -266,16 +260,17 @@ Frame MakeFrame(const SheetOptions& o) {
   const SheetSize size = PaperSize(o.paper, o.landscape);
   f.width = size.width;
   f.height = size.height;
-  f.scale = std::min(f.width, f.height) / 595.0;
-  f.titleSize = 17 * f.scale;
-  f.nameSize = 12 * f.scale;
-  f.footerSize = 8 * f.scale;
-  f.titleBaseline = kSheetMargin + f.titleSize * 0.95;
-  f.nameBaseline = f.titleBaseline + f.titleSize * 0.45 + f.nameSize * 1.75;
-  f.headerRule = f.nameBaseline + f.nameSize * 0.75;
-  f.gridTop = f.headerRule + f.nameSize * 0.3;
-  f.footerBaseline = f.height - kSheetMargin - f.footerSize * 0.3;
-  f.gridBottom = f.footerBaseline - f.footerSize * 1.6;
+  f.scale = std::min(f.width, f.height) / kStyle.a4ShortSide;
+  f.titleSize = kStyle.titleSize * f.scale;
+  f.nameSize = kStyle.nameSize * f.scale;
+  f.footerSize = kStyle.footerSize * f.scale;
+  f.titleBaseline = kSheetMargin + f.titleSize * kStyle.titleDrop;
+  f.nameBaseline =
+      f.titleBaseline + f.titleSize * kStyle.titleToName + f.nameSize * kStyle.nameDrop;
+  f.headerRule = f.nameBaseline + f.nameSize * kStyle.nameToRule;
+  f.gridTop = f.headerRule + f.nameSize * kStyle.ruleToGrid;
+  f.footerBaseline = f.height - kSheetMargin - f.footerSize * kStyle.footerRise;
+  f.gridBottom = f.footerBaseline - f.footerSize * kStyle.footerToGrid;
   f.columns = o.columns;
   f.rows = (o.perPage + o.columns - 1) / o.columns;
   f.cellWidth = (f.width - 2 * kSheetMargin) / f.columns;
@@ -326,7 +321,7 @@ class Layouter {
   bool ChooseSizes() {
     const Frame& f = frame_;
     size_t most = 0;
-    double problemWidth = 0, answerWidth = kAnswerRoom;
+    double problemWidth = 0, answerWidth = kStyle.answerRoom;
     for (const SheetVersion& version : versions_) {
       most = std::max(most, version.problems.size());
       for (const SheetProblem& p : version.problems) {
@@ -336,16 +331,17 @@ class Layouter {
         }
       }
     }
-    labelWidth_ = metrics_.Width(SheetFont::kGothic, 1.0, Label(static_cast<int>(most))) + 0.55;
+    labelWidth_ =
+        metrics_.Width(SheetFont::kGothic, 1.0, Label(static_cast<int>(most))) + kStyle.labelGap;
     answerWidth_ = answerWidth;
-    const double rowWidth = 2 * kCellPadX + labelWidth_ + problemWidth + answerWidth;
-    const double rowHeight = kRowPadTop + kRowPadBottom + 2 * HalfHeight(metrics_, 1.0);
+    const double rowWidth = 2 * kStyle.cellPadX + labelWidth_ + problemWidth + answerWidth;
+    const double rowHeight = kStyle.rowPadTop + kStyle.rowPadBottom + 2 * HalfHeight(metrics_, 1.0);
     size_ = std::min({kMaxDigitSize * std::max(1.0, f.scale), f.cellWidth / rowWidth,
-                       kProblemShare * f.cellHeight / rowHeight});
+                       kStyle.problemShare * f.cellHeight / rowHeight});
     size_ = std::floor(size_ * 4) / 4;  // quarter points: the same size on every run
     if (size_ < kMinDigitSize) return false;
     if (!o_.steps || o_.answers == SheetAnswers::kNone) return true;
-    // Every problem's working must fit below its row, at kWorkingScale of
+    // Every problem's working must fit below its row, at workingScale of
     // the digit size: the largest digit size, in quarter points, at which it
     // does (the room for the working grows as the digits shrink).
     if (!AllWorkingFits(size_)) {
@@ -358,12 +354,12 @@ class Layouter {
       }
       size_ = low;
     }
-    working_ = kWorkingScale * size_;
+    working_ = kStyle.workingScale * size_;
     return true;
   }
 
   bool AllWorkingFits(double size) {
-    if (kWorkingScale * size < kMinWorkingSize) return false;
+    if (kStyle.workingScale * size < kMinWorkingSize) return false;
     for (const SheetVersion& version : versions_) {
       for (const SheetProblem& p : version.problems) {
         if (!WorkingFits(p, size)) return false;
@@ -380,22 +376,25 @@ class Layouter {
 
   // The area below a problem's row, where its working goes.
   SheetRect WorkingArea(const SheetRect& cell, double size) const {
-    const double rowHeight = (kRowPadTop + kRowPadBottom) * size + 2 * HalfHeight(metrics_, size);
-    const double left = cell.x + (kCellPadX + labelWidth_) * size;
-    const double right = cell.x + cell.width - kCellPadX * size;
-    const double bottom = cell.y + cell.height - 0.2 * size;
+    const double rowHeight =
+        (kStyle.rowPadTop + kStyle.rowPadBottom) * size + 2 * HalfHeight(metrics_, size);
+    const double left = cell.x + (kStyle.cellPadX + labelWidth_) * size;
+    const double right = cell.x + cell.width - kStyle.cellPadX * size;
+    const double bottom = cell.y + cell.height - kStyle.workingPadBottom * size;
     return {left, cell.y + rowHeight, right - left, bottom - cell.y - rowHeight};
   }
 
   // Whether p's working fits below its row at digit size `size`.
   bool WorkingFits(const SheetProblem& p, double size) {
     const SheetRect area = WorkingArea({0, 0, frame_.cellWidth, frame_.cellHeight}, size);
-    const double working = kWorkingScale * size;
+    const double working = kStyle.workingScale * size;
     const auto lines = FlowLines(metrics_, WorkingGroups(p, o_.mixedNumbers), area.width, working);
     return !lines.empty() && lines.size() * LineHeight(working) <= area.height;
   }
 
-  double LineHeight(double size) { return 2 * HalfHeight(metrics_, size) + 0.3 * size; }
+  double LineHeight(double size) {
+    return 2 * HalfHeight(metrics_, size) + kStyle.workingLineGap * size;
+  }
 
   SheetPage Page(int v, size_t index, SheetPageKind kind, bool answers) {
     const Frame& f = frame_;
@@ -415,14 +414,15 @@ class Layouter {
       for (int r = 1; r <= rowsHere; ++r) {
         const SheetRect cell = CellRect(f, c * f.rows + r - 1);
         const double y = cell.y + cell.height;
-        page.lines.push_back({cell.x + 0.3 * size_, y, cell.x + cell.width - 0.3 * size_, y, 0.4,
+        page.lines.push_back({cell.x + kStyle.guideInset * size_, y,
+                              cell.x + cell.width - kStyle.guideInset * size_, y, kStyle.guideWidth,
                               SheetInk::kGuide});
       }
       if (c > 0) {
         const double x = kSheetMargin + c * f.cellWidth;
-        page.lines.push_back({x, f.gridTop + 0.3 * size_, x,
-                              f.gridTop + rowsHere * f.cellHeight - 0.3 * size_, 0.4,
-                              SheetInk::kGuide});
+        page.lines.push_back({x, f.gridTop + kStyle.guideInset * size_, x,
+                              f.gridTop + rowsHere * f.cellHeight - kStyle.guideInset * size_,
+                              kStyle.guideWidth, SheetInk::kGuide});
       }
     }
     for (size_t k = 0; k < count; ++k) {
@@ -437,8 +437,8 @@ class Layouter {
   void AddProblem(SheetPage& page, const SheetRect& cell, const SheetProblem& p, int label,
                   bool answers) {
     const double s = size_;
-    const double barY = cell.y + kRowPadTop * s + HalfHeight(metrics_, s);
-    double x = cell.x + kCellPadX * s;
+    const double barY = cell.y + kStyle.rowPadTop * s + HalfHeight(metrics_, s);
+    double x = cell.x + kStyle.cellPadX * s;
     PlaceRow(metrics_, {TextPiece(Label(label))}, x, barY, s, SheetInk::kBlack, &page);
     x += labelWidth_ * s;
     x += PlaceRow(metrics_, ProblemPieces(p), x, barY, s, SheetInk::kBlack, &page);
@@ -448,7 +448,7 @@ class Layouter {
     const SheetRect area = WorkingArea(cell, size_);
     const auto lines = FlowLines(metrics_, WorkingGroups(p, o_.mixedNumbers), area.width, working_);
     assert(!lines.empty());
-    double lineBar = area.y + 0.15 * working_ + HalfHeight(metrics_, working_);
+    double lineBar = area.y + kStyle.workingPadTop * working_ + HalfHeight(metrics_, working_);
     for (const auto& line : lines) {
       PlaceRow(metrics_, line, area.x, lineBar, working_, SheetInk::kAnswer, &page);
       lineBar += LineHeight(working_);
@@ -463,38 +463,40 @@ class Layouter {
     double x = kSheetMargin;
     const std::string title(SheetTitle(o_));
     // Room for the marks after the title.
-    const double marks = (version.mark >= 0 ? 2.2 : 0) + (answers ? 4.6 : 0);
+    const double marks =
+        (version.mark >= 0 ? kStyle.versionMarkRoom : 0) + (answers ? kStyle.keyMarkRoom : 0);
     double titleSize = f.titleSize;
     const double titleWidth = metrics_.Width(SheetFont::kMincho, titleSize, title);
     const double room = right - x - marks * f.titleSize;
     if (titleWidth > room) titleSize *= room / titleWidth;
     page.texts.push_back({x, f.titleBaseline, titleSize, SheetFont::kMincho, SheetInk::kBlack, title});
-    x += metrics_.Width(SheetFont::kMincho, titleSize, title) + 0.6 * f.titleSize;
+    x += metrics_.Width(SheetFont::kMincho, titleSize, title) + kStyle.titleGap * f.titleSize;
     const auto boxed = [&](const std::string& text, SheetInk ink) {
-      const double size = f.titleSize * 0.8;
+      const double size = f.titleSize * kStyle.markSize;
       const TextExtent e = metrics_.At(SheetFont::kGothic, size, text);
-      const double pad = 0.3 * size;
-      const double top = f.titleBaseline - f.titleSize * 0.85;
-      const double height = f.titleSize * 1.05;
-      page.boxes.push_back({{x, top, e.advance + 2 * pad, height}, 0.8, ink});
+      const double pad = kStyle.markPad * size;
+      const double top = f.titleBaseline - f.titleSize * kStyle.markBoxTop;
+      const double height = f.titleSize * kStyle.markBoxHeight;
+      page.boxes.push_back({{x, top, e.advance + 2 * pad, height}, kStyle.markBoxLineWidth, ink});
       page.texts.push_back({x + pad, top + height / 2 + (e.ascent - e.descent) / 2, size,
                             SheetFont::kGothic, ink, text});
-      x += e.advance + 2 * pad + 0.4 * f.titleSize;
+      x += e.advance + 2 * pad + kStyle.markGap * f.titleSize;
     };
     if (version.mark >= 0) {
       boxed(std::string(SheetVersionMark(version.mark)), SheetInk::kBlack);
     }
     if (answers) boxed(Text(SheetJpText::kKey), SheetInk::kAnswer);
 
-    page.lines.push_back({kSheetMargin, f.headerRule, right, f.headerRule, 0.6, SheetInk::kGuide});
+    page.lines.push_back({kSheetMargin, f.headerRule, right, f.headerRule, kStyle.headerRuleWidth,
+                          SheetInk::kGuide});
     if (!o_.nameLine || kind == SheetPageKind::kKey) return;
     // 「　月　日」 「名前 ____」 and the score 「　／N」 in a box at the right.
     const double n = f.nameSize;
     const double y = f.nameBaseline;
-    const double under = y + 0.28 * n;
+    const double under = y + kStyle.blankDrop * n;
     x = kSheetMargin;
     const auto blank = [&](double ems) {
-      page.lines.push_back({x, under, x + ems * n, under, 0.5, SheetInk::kGuide});
+      page.lines.push_back({x, under, x + ems * n, under, kStyle.blankLineWidth, SheetInk::kGuide});
       x += ems * n;
     };
     const auto word = [&](SheetJpText id) {
@@ -502,21 +504,23 @@ class Layouter {
       page.texts.push_back({x, y, n, SheetFont::kGothic, SheetInk::kBlack, text});
       x += metrics_.Width(SheetFont::kGothic, n, text);
     };
-    blank(2.5);
+    blank(kStyle.dateBlank);
     word(SheetJpText::kMonth);
-    blank(2.5);
+    blank(kStyle.dateBlank);
     word(SheetJpText::kDay);
-    x += 2 * n;
+    x += kStyle.nameGap * n;
     word(SheetJpText::kName);
-    x += 0.4 * n;
+    x += kStyle.nameBlankGap * n;
     const std::string score = Text(SheetJpText::kScoreSlash) + Number(count);
     const double scoreWidth = metrics_.Width(SheetFont::kGothic, n, score);
-    const double boxWidth = scoreWidth + 3.2 * n;
+    const double boxWidth = scoreWidth + kStyle.scoreBoxRoom * n;
     const double boxX = right - boxWidth;
-    page.lines.push_back({x, under, boxX - 1.5 * n, under, 0.5, SheetInk::kGuide});
-    page.boxes.push_back({{boxX, y - 1.15 * n, boxWidth, 1.6 * n}, 0.6, SheetInk::kBlack});
-    page.texts.push_back(
-        {right - scoreWidth - 0.35 * n, y, n, SheetFont::kGothic, SheetInk::kBlack, score});
+    page.lines.push_back(
+        {x, under, boxX - kStyle.scoreBoxGap * n, under, kStyle.blankLineWidth, SheetInk::kGuide});
+    page.boxes.push_back({{boxX, y - kStyle.scoreBoxTop * n, boxWidth, kStyle.scoreBoxHeight * n},
+                          kStyle.scoreBoxLineWidth, SheetInk::kBlack});
+    page.texts.push_back({right - scoreWidth - kStyle.scorePad * n, y, n, SheetFont::kGothic,
+                          SheetInk::kBlack, score});
   }
 
   // "k / total" at the right, the version's note at the left.
@@ -531,7 +535,7 @@ class Layouter {
     const std::string& note = versions_[page.version].footerNote;
     if (note.empty()) return;
     double noteSize = size;
-    const double room = right - numberWidth - 2 * size - kSheetMargin;
+    const double room = right - numberWidth - kStyle.footerNoteGap * size - kSheetMargin;
     const double noteWidth = metrics_.Width(SheetFont::kGothic, noteSize, note);
     if (noteWidth > room) noteSize *= room / noteWidth;
     page.texts.push_back(

@@ -26,8 +26,8 @@ constexpr SheetJpTextEntry kTable[] = {
 };
 
 static_assert(sizeof(kTable) / sizeof(kTable[0]) == static_cast<size_t>(SheetJpText::kCount));
-static_assert(static_cast<int>(SheetJpText::kVersionD) - static_cast<int>(SheetJpText::kVersionA) + 1 ==
-                  kMaxSheetVersions,
+static_assert(static_cast<int>(SheetJpText::kVersionD) - static_cast<int>(SheetJpText::kVersionA) ==
+                  kMaxSheetVersions - 1,
               "one mark for each version a sheet may have");
 
 }  // namespace

@@ -1,12 +1,15 @@
-// The program's resources: strings, version record, icon group 128, and
-// the dialog-unit conversion the templates are laid out with.
+// The program's resources: strings, version record, icon group 128, the
+// worksheet's template, and the dialog-unit conversion the templates are
+// laid out with.
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <string>
 
 #include "app/res/resource.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/afxwin.h"
+#include "sheet/sheet_texts.h"
 #include "tests/app/gui_fixture.h"
 
 namespace vestro {
@@ -27,6 +30,23 @@ TEST(Resources, StringsAndVersionRecord) {
   EXPECT_EQ(std::vector<WORD>(version->fileVersion, version->fileVersion + 4), v1001);
   EXPECT_EQ(std::vector<WORD>(version->productVersion, version->productVersion + 4), v1001);
   EXPECT_STREQ(version->fileDescription, "Quendrix");
+}
+
+// The versions field's label names the first and the last mark a sheet
+// has, so that a change to the number of versions shows here.
+TEST(Resources, VersionsLabelNamesTheMarks) {
+  const CResourceTable& table = VestroResources();
+  const CDialogItemTemplate* label = nullptr;
+  for (std::size_t d = 0; d < table.dialogCount; ++d) {
+    const CDialogTemplate& dialog = *table.dialogs[d];
+    if (dialog.id != IDD_WORKSHEET_DIALOG) continue;
+    for (std::size_t k = 0; k < dialog.itemCount; ++k) {
+      if (dialog.items[k].id == IDC_WS_LABEL_VERSIONS) label = &dialog.items[k];
+    }
+  }
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text, "版の数（" + std::string(SheetVersionMark(0)) + "〜" +
+                             std::string(SheetVersionMark(kMaxSheetVersions - 1)) + "）");
 }
 
 struct IconEntry {
