@@ -5,6 +5,7 @@
 #include <QtCore/QtGlobal>
 #include <QtGui/QGuiApplication>
 
+#include <cstdio>
 #include <string>
 
 #include "commands/sheet_command.h"

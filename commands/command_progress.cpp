@@ -1,7 +1,6 @@
 #include "commands/command_progress.h"
 
-#include <time.h>
-
+#include <chrono>
 #include <cstdint>
 
 #include "commands/messages.h"
@@ -11,9 +10,8 @@
 namespace vestro {
 
 int64_t MonotonicNow() {
-  struct timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
 }
 
 CCommandProgress::CCommandProgress(std::function<int(uint64_t)> share)

@@ -40,6 +40,7 @@ constexpr MessageEntry kMessages[] = {
      "用紙に収まりません。1ページの問題数か列の数を減らすか、大きい用紙を選んでください。", kError},
     {CommandMessage::kSheetFontMissing, "日本語のフォントが見つかりません。", kError},
     {CommandMessage::kSheetProgramMissing, "プリントを作るプログラムが見つかりません。", kError},
+    {CommandMessage::kSheetNotInThisBuild, "この版にはプリント（PDF）を作る機能がありません。", kError},
     {CommandMessage::kSheetCountField, "問題数は1から10000までの整数でなければなりません。", kError},
     {CommandMessage::kSheetSeedField, "シードは0から18446744073709551615までの整数でなければなりません。", kError},
     {CommandMessage::kSheetColumnsField, "列の数は1から4までの整数でなければなりません。", kError},

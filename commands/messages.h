@@ -27,6 +27,7 @@ enum class CommandMessage {
   kSheetTooSmall,         // sheet: the paper cannot hold the layout legibly
   kSheetFontMissing,      // sheet: no Japanese font installed
   kSheetProgramMissing,   // vestro-cli: the sheet program is not installed beside it
+  kSheetNotInThisBuild,   // vestro-cli: this build has no painter for the sheet (Windows)
   kSheetCountField,       // worksheet window: number of problems rejected
   kSheetSeedField,        // worksheet window: seed rejected
   kSheetColumnsField,     // worksheet window: columns rejected
