@@ -1,9 +1,8 @@
 // What vestro-cli and vestro-sheet do alike with a command line.
 #pragma once
 
-#include <cstdio>
-
 #include "cli/cli_options.h"
+#include "cli/terminal_text.h"
 
 namespace vestro {
 
@@ -11,12 +10,12 @@ namespace vestro {
 // asks for and returns that exit status; -1 for a request to run.
 inline int AnswerHelpOrUsage(const CliRequest& request) {
   if (request.command == CliCommand::kHelp) {
-    std::fputs(HelpText().c_str(), stdout);
+    WriteTerminalText(TerminalStream::kOutput, HelpText());
     return kExitSuccess;
   }
   if (request.command == CliCommand::kUsageError) {
-    std::fprintf(stderr, "vestro-cli: %s\n%sTry 'vestro-cli --help' for the flags.\n",
-                 request.error.c_str(), UsageText().c_str());
+    WriteTerminalText(TerminalStream::kError, "vestro-cli: " + request.error + "\n" + UsageText() +
+                                                  "Try 'vestro-cli --help' for the flags.\n");
     return kExitUsage;
   }
   return -1;

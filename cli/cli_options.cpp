@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/sheet_program.h"
+#include "cli/terminal_text.h"
 #include "commands/number_field.h"
 #include "commands/setting_flags.h"
 #include "engine/problem_pick.h"
@@ -241,6 +243,10 @@ const CommandWord kCommands[] = {
      "prints how many problems the limits admit, by operation, type, class"},
 };
 
+// False for the sheet command and its own flags in a build without it: the
+// synopsis and the help leave them out.
+bool Offered(unsigned commands) { return commands != kForSheet || HasSheetProgram(); }
+
 const char* ArgumentKind(const Flag& flag) {
   if (flag.text || flag.requestText) return flag.textKind;
   if (flag.sheet) return flag.sheetKind;
@@ -415,7 +421,9 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
 
 std::string UsageText() {
   std::string text = "Usage:\n";
-  for (const CommandWord& c : kCommands) text += Synopsis(c, 8);
+  for (const CommandWord& c : kCommands) {
+    if (Offered(c.mask)) text += Synopsis(c, 8);
+  }
   text += "  vestro-cli --help\n";
   return text;
 }
@@ -424,11 +432,13 @@ std::string HelpText() {
   const ProblemSettings defaults;
   std::string text = UsageText() + "\n";
   for (const CommandWord& c : kCommands) {
+    if (!Offered(c.mask)) continue;
     text +=
         "  " + std::string(c.word) + std::string(10 - std::strlen(c.word), ' ') + c.summary + "\n";
   }
   text += "\nFlags:\n";
   for (const Flag& flag : kFlags) {
+    if (!Offered(flag.commands)) continue;
     std::string left = std::string("  ") + flag.name;
     if (const char* kind = ArgumentKind(flag)) left += std::string(" ") + kind;
     left.resize(27, ' ');
@@ -455,9 +465,9 @@ std::string HelpText() {
       "digits 0-9.\n"
       "LIST is comma-separated; '' means none. A missing -o or -i is reported by the command.\n"
       "count prints tab-separated lines: problems N, with --bytes then bytes B, then\n"
-      "OP T R n for each operation, type and class that has problems; no file is written.\n"
-      "The command's one message is printed as a line of UTF-8: on standard output after\n"
-      "success or mystery, on standard error otherwise.\n"
+      "OP T R n for each operation, type and class that has problems; no file is written.\n";
+  text += MessageLinesHelp();
+  text +=
       "\n"
       "Exit status: 0 success or mystery, 1 the command reported a failure, 2 usage error.\n";
   return text;

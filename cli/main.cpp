@@ -1,6 +1,7 @@
 // vestro-cli: the form's commands from a terminal, and count.
-#include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "commands/command_files.h"
 #include "commands/commands.h"
@@ -10,13 +11,22 @@
 #include "commands/system_seed.h"
 #include "cli/cli_main.h"
 #include "cli/cli_options.h"
+#include "cli/program_arguments.h"
 #include "cli/sheet_program.h"
 #include "cli/terminal_message_box.h"
+#include "cli/terminal_text.h"
+#include "engine/generator.h"
 
 int main(int argc, char* argv[]) {
   using namespace vestro;
   UseTerminalPresenters();
-  const CliRequest request = ParseCommandLine(argc, argv);
+  // The generator's refusal line is terminal text as well.
+  (void)SetStandardOutputWriter(
+      [](std::string_view utf8) { WriteTerminalText(TerminalStream::kOutput, utf8); });
+  const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  std::vector<const char*> args;
+  for (const std::string& a : arguments) args.push_back(a.c_str());
+  const CliRequest request = ParseCommandLine(static_cast<int>(args.size()), args.data());
   if (const int status = AnswerHelpOrUsage(request); status >= 0) return status;
   switch (request.command) {
     case CliCommand::kGenerate:
@@ -32,7 +42,7 @@ int main(int argc, char* argv[]) {
       StopOnInterrupt();
       std::string report;
       if (RunCount(request.settings, request.countBytes, &report)) {
-        std::fputs(report.c_str(), stdout);
+        WriteTerminalText(TerminalStream::kOutput, report);
       }
       break;
     }
@@ -41,8 +51,7 @@ int main(int argc, char* argv[]) {
       RunConvert(request.settings);
       break;
     case CliCommand::kSheet:
-      ExecSheetProgram(argv);
-      ShowMessage(CommandMessage::kSheetProgramMissing);
+      ShowMessage(ExecSheetProgram(argv));
       break;
     case CliCommand::kMystery:
       RunMystery();

@@ -5,6 +5,9 @@
 #include <QtCore/QtGlobal>
 #include <QtGui/QGuiApplication>
 
+#include <cstdio>
+#include <string>
+
 #include "commands/sheet_command.h"
 #include "commands/stop_request.h"
 #include "commands/system_seed.h"

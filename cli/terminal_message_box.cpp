@@ -1,7 +1,6 @@
 #include "cli/terminal_message_box.h"
 
-#include <cstdio>
-
+#include "cli/terminal_text.h"
 #include "platform/afx_message_box.h"
 
 namespace vestro {
@@ -11,16 +10,13 @@ namespace {
 bool g_bShowedFailure = false;
 
 // A notice (success, the mystery message) goes to standard output, an error
-// to standard error, each as one UTF-8 line. A script has nobody to answer
+// to standard error, each as one line of terminal text. A script has nobody to answer
 // a question: the answer is OK, unasked.
 int ShowOnTerminal(const CMessageBoxRequest& request) {
   if ((request.type & MB_OKCANCEL) != 0) return IDOK;
   const bool good = request.severity == MessageSeverity::kNotice;
   g_bShowedFailure = !good;
-  std::FILE* stream = good ? stdout : stderr;
-  std::fputs(request.text.c_str(), stream);
-  std::fputc('\n', stream);
-  std::fflush(stream);
+  WriteTerminalText(good ? TerminalStream::kOutput : TerminalStream::kError, request.text + "\n");
   return IDOK;
 }
 

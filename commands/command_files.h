@@ -1,16 +1,15 @@
-// The files a command opens, as POSIX file descriptors with the meaning the
-// commands' files have on Windows.
+// The files a command opens, with the meaning the commands' files have on
+// Windows: an input others may only read while it is open, an output for
+// exclusive use. Paths are UTF-8.
 //
-// Windows share modes are emulated with advisory locks (flock) on regular
-// files: an input is held with a shared lock (others may only read it while
-// it is open), an output with an exclusive one (nobody else may read or
-// write it). Locks are taken non-blocking: a file someone else holds is
-// refused at once, never waited for. Devices, pipes and sockets take no lock
-// and are never emptied, so /dev/null, /dev/full or a terminal work as
-// they would anywhere else.
+// On Windows (command_files_win32.cpp) they are the share modes of
+// CreateFileW. On POSIX systems (command_files_posix.cpp) they are emulated
+// with advisory locks (flock) on regular files: an input is held with a
+// shared lock, an output with an exclusive one. Either way a file someone
+// else holds is refused at once, never waited for. Devices, pipes and
+// sockets take no lock and are never emptied, so /dev/null, /dev/full, NUL
+// or a terminal work as they would anywhere else.
 #pragma once
-
-#include <sys/types.h>
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +20,11 @@
 #include "engine/text_stream.h"
 
 namespace vestro {
+
+// The system's handle of an open file: a POSIX file descriptor, or a Win32
+// HANDLE. kNoFile for none.
+using FileHandle = intptr_t;
+inline constexpr FileHandle kNoFile = -1;
 
 // A command's input, read through a TextReader.
 class CInputFile final : public ByteSource {
@@ -43,8 +47,9 @@ class CInputFile final : public ByteSource {
   // has no consequence for a reader.
   void Close();
 
-  // True when the open input is a regular file with this device and inode.
-  [[nodiscard]] bool IsSameFile(dev_t device, ino_t inode) const;
+  // True when the open input is a regular file with this device and inode
+  // (on Windows: volume serial number and file index).
+  [[nodiscard]] bool IsSameFile(uint64_t device, uint64_t inode) const;
 
   // Bytes read so far, and the size of a regular file when it was opened
   // (0 for anything else): how far a command has come through its input.
@@ -52,12 +57,12 @@ class CInputFile final : public ByteSource {
   [[nodiscard]] uint64_t Size() const { return m_size; }
 
  private:
-  int m_hFile = -1;
+  FileHandle m_hFile = kNoFile;
   uint64_t m_read = 0;
   uint64_t m_size = 0;
   bool m_bRegular = false;
-  dev_t m_device = 0;
-  ino_t m_inode = 0;
+  uint64_t m_device = 0;
+  uint64_t m_inode = 0;
 };
 
 // A command's output, written through a TextWriter.
@@ -85,33 +90,40 @@ class COutputFile final : public ByteSink {
 
   // How far ahead of the bytes written a file's space is allocated, on a
   // file system where that pays (see m_bAllocateAhead).
-  static constexpr off_t kAllocateAhead = off_t{16} << 20;
+  static constexpr int64_t kAllocateAhead = int64_t{16} << 20;
 
-  // The call that allocates a file's space: fallocate(2), unless a test has
-  // put in another (one that fails, to see allocating ahead stop). Returns
-  // the one it replaces.
-  using AllocateFunction = int (*)(int hFile, int mode, off_t offset, off_t length);
+  // The call that allocates length bytes of a file's space from offset on,
+  // past its end and without changing its size; false when it could not.
+  // The system's (fallocate(2) with FALLOC_FL_KEEP_SIZE; on Windows the
+  // file's allocation size), unless a test has put in another (one that
+  // fails, to see allocating ahead stop). Returns the one it replaces.
+  using AllocateFunction = bool (*)(FileHandle hFile, int64_t offset, int64_t length);
   static AllocateFunction SetAllocateFunction(AllocateFunction pfnAllocate);
 
  private:
+  // The system's AllocateFunction (command_files_posix.cpp, ..._win32.cpp).
+  static bool AllocatePastEnd(FileHandle hFile, int64_t offset, int64_t length);
   // Allocates the file's space up to end + kAllocateAhead.
-  void AllocateAhead(off_t end);
+  void AllocateAhead(int64_t end);
   // Gives back the space allocated past the bytes written.
   void ReleaseAhead();
 
-  int m_hFile = -1;
+  FileHandle m_hFile = kNoFile;
   // ext4 reserves the disk space of each page written to a file separately,
   // about a third of the time of taking a large output into the page cache;
   // space allocated in advance (as unwritten, so it reads as nothing and
   // the file's size is unchanged) is taken in one step per kAllocateAhead.
-  // Only regular files on ext4 do this; a failure just ends it.
+  // Only regular files on ext4 do this (on Windows, on NTFS, which would
+  // otherwise extend the file's clusters write by write); a failure just
+  // ends it.
   bool m_bAllocateAhead = false;
-  off_t m_written = 0;    // bytes written
-  off_t m_allocated = 0;  // space asked for up to here
+  int64_t m_written = 0;    // bytes written
+  int64_t m_allocated = 0;  // space asked for up to here
 };
 
 // The room an output file has: what its file system lets an ordinary
-// writer still use (statvfs f_bavail), plus the space the file holds now,
+// writer still use (statvfs f_bavail; on Windows GetDiskFreeSpaceExW, the
+// space free to this user), plus the space the file holds now,
 // which is freed when the command empties it. nullopt when the path is not
 // a regular file nor a new name in an existing folder (a device, a folder,
 // a folder that does not exist): the command then checks nothing and
@@ -119,10 +131,14 @@ class COutputFile final : public ByteSink {
 [[nodiscard]] std::optional<uint64_t> OutputRoom(const std::string& path);
 
 // Replaces how OutputRoom finds the figure (an empty function restores
-// statvfs) and returns the one in place, so a test can stand in for a
+// the system's) and returns the one in place, so a test can stand in for a
 // small file system.
 using COutputRoomProbe = std::function<std::optional<uint64_t>(const std::string& path)>;
 COutputRoomProbe SetOutputRoomProbe(COutputRoomProbe probe);
+
+// The room as the file system gives it: what OutputRoom reports with no
+// probe in place (command_files_posix.cpp, command_files_win32.cpp).
+[[nodiscard]] std::optional<uint64_t> FileSystemRoom(const std::string& path);
 
 // The memory a command's TextWriter buffers its output in: one block of
 // TextWriter::kDefaultCapacity and the room past it. Where the system offers
@@ -130,7 +146,8 @@ COutputRoomProbe SetOutputRoomProbe(COutputRoomProbe probe);
 // touch of each 4 KiB page costs a fault, and on a virtual machine with
 // shadow page tables a fault costs about 15 us: the 65 pages of the buffer
 // took over a millisecond of every command (a tenth of writing 66 MB), one
-// huge page takes one fault. Elsewhere the buffer is ordinary memory.
+// huge page takes one fault. Elsewhere (Windows included) the buffer is
+// ordinary memory.
 class COutputBuffer {
  public:
   COutputBuffer();

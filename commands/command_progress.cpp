@@ -1,8 +1,7 @@
 #include "commands/command_progress.h"
 
-#include <time.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 #include "commands/messages.h"
@@ -12,9 +11,8 @@
 namespace vestro {
 
 int64_t MonotonicNow() {
-  struct timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
 }
 
 CCommandProgress::CCommandProgress(std::function<int(uint64_t)> share, ProgressClock clock, ProgressUnit unit)

@@ -79,9 +79,7 @@ void ShowRangeMessage(RefusedLimit which) {
 }
 
 void ShowRefusedLimit(RefusedLimit which) {
-  const std::string_view message = RangeMessage(which);
-  std::fwrite(message.data(), 1, message.size(), stdout);
-  std::fflush(stdout);
+  PrintRangeMessage(which);
   ShowRangeMessage(which);
 }
 

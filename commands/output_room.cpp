@@ -7,6 +7,24 @@
 #include "platform/afx_message_box.h"
 
 namespace vestro {
+namespace {
+
+COutputRoomProbe& RoomProbe() {
+  static COutputRoomProbe probe;
+  return probe;
+}
+
+}  // namespace
+
+std::optional<uint64_t> OutputRoom(const std::string& path) {
+  return RoomProbe() ? RoomProbe()(path) : FileSystemRoom(path);
+}
+
+COutputRoomProbe SetOutputRoomProbe(COutputRoomProbe probe) {
+  COutputRoomProbe previous = std::move(RoomProbe());
+  RoomProbe() = std::move(probe);
+  return previous;
+}
 
 bool HasRoomFor(const std::string& path, const COutputSize& size) {
   const std::optional<uint64_t> room = OutputRoom(path);

@@ -25,13 +25,14 @@ void ClearStopRequest();
 // The request itself, for TextWriter::StopWhen.
 [[nodiscard]] const std::atomic<bool>& StopRequest();
 
-// Makes the first Ctrl-C (SIGINT) request a stop instead of ending the
-// process; a second Ctrl-C ends it at once. For vestro-cli, whose commands
-// may run for hours.
+// Makes the first Ctrl-C (SIGINT; on Windows Ctrl-C or Ctrl-Break, through
+// the console's control handler) request a stop instead of ending the
+// process; a second one ends it at once. For vestro-cli, whose commands may
+// run for hours. (stop_request_posix.cpp, stop_request_win32.cpp)
 void StopOnInterrupt();
 
-// Ends the process by SIGINT, as the Ctrl-C whose stop has been carried
-// out would have ended it.
+// Ends the process as the Ctrl-C whose stop has been carried out would have
+// ended it: by SIGINT, or on Windows with STATUS_CONTROL_C_EXIT.
 [[noreturn]] void EndAsInterrupted();
 
 }  // namespace vestro

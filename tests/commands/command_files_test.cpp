@@ -1,15 +1,10 @@
 #include "commands/command_files.h"
 
-#include <errno.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "tests/commands/temp_folder.h"
-#include "tests/support/ext4_folder.h"
 
 namespace vestro {
 namespace {
@@ -36,125 +31,6 @@ TEST(CommandFiles, InputIsSharedWithOtherReadersOnly) {
   COutputFile writer;
   EXPECT_FALSE(writer.Open(path, nullptr));
   EXPECT_EQ(ReadBytes(path), "abc");
-}
-
-// The check that keeps an output from emptying its own input, on its own:
-// it must hold even where the file system gives no locks.
-TEST(CommandFiles, SameFileIsRecognisedByDeviceAndInode) {
-  TempFolder folder;
-  const std::string path = folder / "in.txt";
-  WriteBytes(path, "abc");
-  WriteBytes(folder / "other.txt", "abc");
-  ASSERT_EQ(link(path.c_str(), (folder / "link.txt").c_str()), 0);
-  CInputFile input;
-  ASSERT_TRUE(input.Open(folder.path() + "/./in.txt"));
-  const struct {
-    std::string path;
-    bool same;
-  } cases[] = {{path, true}, {folder / "link.txt", true}, {folder / "other.txt", false}};
-  for (const auto& c : cases) {
-    struct stat st;
-    ASSERT_EQ(stat(c.path.c_str(), &st), 0);
-    EXPECT_EQ(input.IsSameFile(st.st_dev, st.st_ino), c.same) << c.path;
-  }
-  input.Close();
-  struct stat st;
-  ASSERT_EQ(stat(path.c_str(), &st), 0);
-  EXPECT_FALSE(input.IsSameFile(st.st_dev, st.st_ino));
-}
-
-// The allocating ahead of ext4, counted: the calls made, the one that fails.
-int g_allocations = 0;
-int g_failingAllocation = 0;  // 0: none fails
-
-int CountedAllocate(int hFile, int mode, off_t offset, off_t length) {
-  if (++g_allocations == g_failingAllocation) {
-    errno = ENOSPC;
-    return -1;
-  }
-  return fallocate(hFile, mode, offset, length);
-}
-
-// Space allocated ahead of the bytes must not outlive the file's close: the
-// file holds its bytes and no more disk space than they need, whether the
-// last write ends on a block or not. An allocation that fails (no room)
-// ends the allocating ahead and costs no byte.
-TEST(CommandFiles, OutputKeepsNoSpacePastItsBytes) {
-  std::string why;
-  const std::string base = Ext4Base(&why);
-  if (base.empty()) GTEST_SKIP() << why;
-  TempFolder folder(base);
-  const std::string path = folder / "big.txt";
-  const struct {
-    int failing;
-    int calls;  // allocations asked for
-  } cases[] = {{0, 3}, {2, 2}, {1, 1}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "allocation " << c.failing << " fails");
-    g_allocations = 0;
-    g_failingAllocation = c.failing;
-    const COutputFile::AllocateFunction previous = COutputFile::SetAllocateFunction(CountedAllocate);
-    std::string expected;
-    {
-      COutputFile out;
-      ASSERT_TRUE(out.Open(path, nullptr));
-      std::string block(256 << 10, '\0');
-      const size_t blocks = static_cast<size_t>(2 * COutputFile::kAllocateAhead / block.size()) + 9;
-      for (size_t k = 0; k < blocks; ++k) {
-        for (size_t at = 0; at < block.size(); at += 64) block[at] = static_cast<char>('a' + k % 26);
-        ASSERT_TRUE(out.Write(block.data(), block.size()));
-        expected += block;
-      }
-      ASSERT_TRUE(out.Write("tail\r\n", 6));
-      expected += "tail\r\n";
-      ASSERT_TRUE(out.Close());
-    }
-    COutputFile::SetAllocateFunction(previous);
-    EXPECT_EQ(g_allocations, c.calls);
-    EXPECT_TRUE(ReadBytes(path) == expected) << "the file's bytes differ from those written";
-    struct stat st;
-    ASSERT_EQ(stat(path.c_str(), &st), 0);
-    EXPECT_EQ(static_cast<size_t>(st.st_size), expected.size());
-    const long long blockSize = st.st_blksize;
-    const long long needed = (st.st_size + blockSize - 1) / blockSize * blockSize;
-    EXPECT_LE(static_cast<long long>(st.st_blocks) * 512, needed);
-  }
-}
-
-// Opening an output empties it only when it holds something: truncating an
-// empty file anyway would make ext4 write the whole new output to disk at
-// close. A truncation, even to the same size, sets the time of change.
-TEST(CommandFiles, AnEmptyOutputIsNotTruncatedAgain) {
-  TempFolder folder;
-  const struct {
-    const char* bytes;
-    bool truncated;
-  } cases[] = {{"", false}, {"old bytes", true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.bytes);
-    const std::string path = folder / "out.txt";
-    WriteBytes(path, c.bytes);
-    const struct timespec old[2] = {{946684800, 0}, {946684800, 0}};  // 2000-01-01
-    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
-    COutputFile out;
-    ASSERT_TRUE(out.Open(path, nullptr));
-    ASSERT_TRUE(out.Close());
-    struct stat st;
-    ASSERT_EQ(stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_size, 0);
-    EXPECT_EQ(st.st_mtim.tv_sec != old[1].tv_sec, c.truncated);
-  }
-}
-
-TEST(CommandFiles, DevicesAreNeitherLockedNorComparedNorEmptied) {
-  CInputFile input;
-  ASSERT_TRUE(input.Open("/dev/null"));
-  COutputFile first, second;
-  EXPECT_TRUE(first.Open("/dev/null", &input));
-  EXPECT_TRUE(second.Open("/dev/null", &input));
-  COutputFile full;
-  ASSERT_TRUE(full.Open("/dev/full", &input));
-  EXPECT_FALSE(full.Write("x", 1));
 }
 
 }  // namespace

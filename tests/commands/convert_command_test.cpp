@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -99,9 +98,9 @@ TEST_F(ConvertCommand, UnopenableOutputShowsTheOutputMessage) {
 }
 
 TEST_F(ConvertCommand, SameFileAsInputAndOutputIsRefusedAndLeftUnchanged) {
-  ASSERT_EQ(mkdir((folder / "sub").c_str(), 0777), 0);
-  ASSERT_EQ(link(input.c_str(), (folder / "hard-link.csv").c_str()), 0);
-  ASSERT_EQ(symlink(input.c_str(), (folder / "symbolic-link.csv").c_str()), 0);
+  std::filesystem::create_directory(FsPath(folder / "sub"));
+  std::filesystem::create_hard_link(FsPath(input), FsPath(folder / "hard-link.csv"));
+  std::filesystem::create_symlink(FsPath(input), FsPath(folder / "symbolic-link.csv"));
   const std::string spellings[] = {
       input,
       folder.path() + "/./problems.csv",
@@ -176,7 +175,7 @@ TEST_F(ConvertCommand, StoppedRunShowsNoMessage) {
 
 TEST_F(ConvertCommand, AcceptsPathsLongerThan259Bytes) {
   const std::string deep = folder / std::string(200, 'd');
-  ASSERT_EQ(mkdir(deep.c_str(), 0777), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(FsPath(deep)));
   settings.m_strInputFile = deep + "/" + std::string(150, 'i');
   settings.m_strOutputFile = deep + "/" + std::string(150, 'o');
   ASSERT_GT(settings.m_strOutputFile.size(), 259u);

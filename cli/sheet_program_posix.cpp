@@ -7,16 +7,19 @@
 
 namespace vestro {
 
-void ExecSheetProgram(char* argv[]) {
+bool HasSheetProgram() { return true; }
+
+CommandMessage ExecSheetProgram(char* argv[]) {
   char self[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return;
+  if (n <= 0) return CommandMessage::kSheetProgramMissing;
   std::string folder(self, static_cast<size_t>(n));
   folder.erase(folder.rfind('/') + 1);
   for (const char* relative : {"vestro-sheet", VESTRO_SHEET_FROM_BIN}) {
     const std::string path = folder + relative;
     (void)execv(path.c_str(), argv);
   }
+  return CommandMessage::kSheetProgramMissing;
 }
 
 }  // namespace vestro

@@ -1,0 +1,18 @@
+#include "cli/terminal_text.h"
+
+#include <cstdio>
+
+namespace vestro {
+
+void WriteTerminalText(TerminalStream stream, std::string_view utf8) {
+  std::FILE* file = stream == TerminalStream::kOutput ? stdout : stderr;
+  std::fwrite(utf8.data(), 1, utf8.size(), file);
+  std::fflush(file);
+}
+
+std::string_view MessageLinesHelp() {
+  return "The command's one message is printed as a line of UTF-8: on standard output after\n"
+         "success or mystery, on standard error otherwise.\n";
+}
+
+}  // namespace vestro
