@@ -149,13 +149,17 @@ TEST(CliOptions, HelpShowsTheFormsDefaults) {
 // defaults and its texts, so that one changed in its one place shows here.
 TEST(CliOptions, HelpNamesTheLimitsTheFlagsTake) {
   const std::string help = HelpText();
+  EXPECT_NE(help.find("write N problems (" + std::to_string(kPickMin) + "-" + std::to_string(kPickMax) + ")"),
+            std::string::npos);
+  // The sheet's flags, where the build has the sheet (the Windows build
+  // leaves the command out of its help).
+  if (help.find("--columns") == std::string::npos) return;
   const SheetOptions defaults;
   for (const std::string& shown :
        {"columns of problems, 1 to " + std::to_string(kMaxSheetColumns) + " (default " +
             std::to_string(defaults.columns) + ")",
         "problems per page, 1 to " + std::to_string(kMaxPerPage) + " (default " +
             std::to_string(defaults.perPage) + ")",
-        "write N problems (" + std::to_string(kPickMin) + "-" + std::to_string(kPickMax) + ")",
         "marked " + std::string(SheetVersionMark(0)) + " to " +
             std::string(SheetVersionMark(kMaxSheetVersions - 1)) + ",",
         "the title (default " + std::string(Utf8(SheetJpText::kTitle)) + ")"}) {
