@@ -9,4 +9,7 @@ vestro_ensure_locale ja_JP.UTF-8
 
 vestro_build_windows -DVESTRO_BUILD_TESTS=ON "$@"
 cd "$VESTRO_BUILD"
-ctest --output-on-failure -j"$(nproc)"
+# Wine's client and server now and then lose their connection as a program
+# starts ("wine client error: recvmsg"), which fails that test alone: a
+# test gets three runs, and a real fault fails all three.
+ctest --output-on-failure -j"$(nproc)" --repeat until-pass:3
