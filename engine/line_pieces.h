@@ -224,7 +224,7 @@ struct ByteTally {
 
 // Where the one piece holding `field` stands in pieces.
 template <size_t N>
-consteval size_t IndexOf(const std::array<LinePiece, N>& pieces, LineField field) {
+constexpr size_t IndexOf(const std::array<LinePiece, N>& pieces, LineField field) {
   size_t at = N;
   for (size_t k = 0; k < N; ++k) {
     if (pieces[k].field != field) continue;
@@ -238,7 +238,7 @@ consteval size_t IndexOf(const std::array<LinePiece, N>& pieces, LineField field
 // The bytes of pieces[from .. to) that do not depend on the values: the
 // separators, the letters and the operator.
 template <size_t N>
-consteval int FixedBytes(const std::array<LinePiece, N>& pieces, size_t from = 0, size_t to = N) {
+constexpr int FixedBytes(const std::array<LinePiece, N>& pieces, size_t from = 0, size_t to = N) {
   int bytes = 0;
   for (size_t k = from; k < to; ++k) {
     const LineField field = pieces[k].field;
@@ -253,7 +253,7 @@ consteval int FixedBytes(const std::array<LinePiece, N>& pieces, size_t from = 0
 
 // How many times `field` stands in pieces.
 template <size_t N>
-consteval int Occurrences(const std::array<LinePiece, N>& pieces, LineField field) {
+constexpr int Occurrences(const std::array<LinePiece, N>& pieces, LineField field) {
   return static_cast<int>(std::count_if(pieces.begin(), pieces.end(),
                                         [field](const LinePiece& p) { return p.field == field; }));
 }
@@ -261,7 +261,7 @@ consteval int Occurrences(const std::array<LinePiece, N>& pieces, LineField fiel
 // True when the numbers of pieces are those listed, each as often as listed:
 // for a sum of digits that names the numbers one by one.
 template <size_t N>
-consteval bool NumbersAre(const std::array<LinePiece, N>& pieces,
+constexpr bool NumbersAre(const std::array<LinePiece, N>& pieces,
                           std::initializer_list<LineField> numbers) {
   int listed = 0;
   for (const LineField field : numbers) {
@@ -281,7 +281,7 @@ inline constexpr int kMostClassLabelBytes = 83;
 // The most bytes pieces[from .. to) take, each number taking numberBytes
 // and each label its longest.
 template <size_t N>
-consteval int MostBytes(const std::array<LinePiece, N>& pieces, size_t from, size_t to,
+constexpr int MostBytes(const std::array<LinePiece, N>& pieces, size_t from, size_t to,
                         const int (&numberBytes)[N]) {
   int bytes = FixedBytes(pieces, from, to);
   for (size_t k = from; k < to; ++k) {
@@ -297,7 +297,7 @@ consteval int MostBytes(const std::array<LinePiece, N>& pieces, size_t from, siz
 // kLimitHigh, so a denominator, L, L/i * j (below L) and L/G have four; a
 // first numerator raised to c + g (below 2g), L/g * c, d and d/G (below 2L)
 // five; a whole result is 0 or 1.
-consteval int MostGeneratedDigits(LineField field) {
+constexpr int MostGeneratedDigits(LineField field) {
   switch (field) {
     case LineField::kC:
     case LineField::kFirstScaled:
@@ -311,7 +311,7 @@ static_assert(kLimitHigh < 10000 && 2 * kLimitHigh < 100000);
 
 // The most bytes pieces[from .. to) take in a generated line.
 template <size_t N>
-consteval size_t MostGeneratedBytes(const std::array<LinePiece, N>& pieces, size_t from = 0,
+constexpr size_t MostGeneratedBytes(const std::array<LinePiece, N>& pieces, size_t from = 0,
                                     size_t to = N) {
   int digits[N] = {};
   for (size_t k = 0; k < N; ++k) digits[k] = MostGeneratedDigits(pieces[k].field);
@@ -321,7 +321,7 @@ consteval size_t MostGeneratedBytes(const std::array<LinePiece, N>& pieces, size
 // The most bytes putting pieces[from .. to) to a LineCursor may store, for
 // any values: a number takes FormatDecimal's room, kMaxDecimalBytes.
 template <size_t N>
-consteval size_t StoreRoom(const std::array<LinePiece, N>& pieces, size_t from = 0,
+constexpr size_t StoreRoom(const std::array<LinePiece, N>& pieces, size_t from = 0,
                            size_t to = N) {
   int room[N] = {};
   for (size_t k = 0; k < N; ++k) room[k] = kMaxDecimalBytes;
