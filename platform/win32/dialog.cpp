@@ -231,6 +231,7 @@ INT_PTR CALLBACK CDialogEx::CDialogState::DialogProc(::HWND hwnd, UINT message, 
     case WM_SYSCOMMAND:
     case WM_CLOSE:
     case WM_DESTROY:
+    case WM_TIMER:
       dialog->SendMessage(message, wParam, lParam);
       return TRUE;
     case WM_PAINT:

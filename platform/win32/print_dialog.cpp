@@ -65,11 +65,11 @@ int ShowOnScreen(CPrintDialogRequest& request, std::vector<unsigned char>* devmo
     request.printer = DeviceNameOf(pd.hDevNames);
     *devmode = CopyDevMode(pd.hDevMode);
     const auto* mode = reinterpret_cast<const DEVMODEW*>(devmode->data());
-    request.pd.nCopies = static_cast<WORD>(devmode->empty() ? 1 : std::max<short>(1, mode->dmCopies));
+    request.pd.nCopies = static_cast<DWORD>(devmode->empty() ? 1 : std::max<short>(1, mode->dmCopies));
     if ((pd.Flags & PD_PAGENUMS) && pd.nPageRanges > 0) {
       request.pd.Flags |= PD_PAGENUMS;
-      request.pd.nFromPage = static_cast<WORD>(range.nFromPage);
-      request.pd.nToPage = static_cast<WORD>(range.nToPage);
+      request.pd.nFromPage = range.nFromPage;
+      request.pd.nToPage = range.nToPage;
     } else {
       request.pd.Flags &= ~PD_PAGENUMS;
     }

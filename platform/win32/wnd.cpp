@@ -251,6 +251,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       case AfxSig_h_v:
         result = reinterpret_cast<LRESULT>((this->*e->pfn.pfn_h_v)());
         break;
+      case AfxSig_v_p:
+        (this->*e->pfn.pfn_v_p)(static_cast<UINT_PTR>(wParam));
+        break;
       case AfxSig_end:
         break;
     }
@@ -300,6 +303,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYDRAGICON:
     case WM_DESTROY:
     case WM_COMMAND:
+    case WM_TIMER:
       return 0;
     default:
       return ::DefWindowProcW(hwnd, message, wParam, lParam);
@@ -314,6 +318,20 @@ void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 void CWnd::OnPaint() { Default(); }
 HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
 void CWnd::OnDestroy() { Default(); }
+void CWnd::OnTimer(UINT_PTR) { Default(); }
+
+// The system's timers, which post WM_TIMER to the window; the system ends
+// them with the window.
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {
+  ::HWND hwnd = AfxHwndOf(this);
+  if (hwnd == nullptr) return 0;
+  return ::SetTimer(hwnd, nIDEvent, nElapse, nullptr);
+}
+
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
+  ::HWND hwnd = AfxHwndOf(this);
+  return hwnd != nullptr && ::KillTimer(hwnd, nIDEvent);
+}
 
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* lpszNewItem) {
   if (nFlags & MF_SEPARATOR) {
