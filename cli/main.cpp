@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
       RunConvert(request.settings);
       break;
     case CliCommand::kSheet:
-      ShowMessage(ExecSheetProgram(argv));
+      RunSheetCommand(request, argv);
       break;
     case CliCommand::kMystery:
       RunMystery();

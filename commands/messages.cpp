@@ -42,7 +42,6 @@ constexpr MessageEntry kMessages[] = {
     {CommandMessage::kSheetPdfPrinterMissing,
      "PDFを作るプリンター「Microsoft Print to PDF」が見つかりません。Windowsの機能で有効にしてください。", kError},
     {CommandMessage::kSheetProgramMissing, "プリントを作るプログラムが見つかりません。", kError},
-    {CommandMessage::kSheetNotInThisBuild, "この版にはプリント（PDF）を作る機能がありません。", kError},
     {CommandMessage::kSheetCountField, "問題数は1から10000までの整数でなければなりません。", kError},
     {CommandMessage::kSheetSeedField, "シードは0から18446744073709551615までの整数でなければなりません。", kError},
     {CommandMessage::kSheetColumnsField, "列の数は1から4までの整数でなければなりません。", kError},

@@ -28,7 +28,6 @@ enum class CommandMessage {
   kSheetFontMissing,      // sheet: no Japanese font installed
   kSheetPdfPrinterMissing,  // sheet on Windows: no "Microsoft Print to PDF" printer
   kSheetProgramMissing,   // vestro-cli: the sheet program is not installed beside it
-  kSheetNotInThisBuild,   // vestro-cli: this build has no painter for the sheet (Windows)
   kSheetCountField,       // worksheet window: number of problems rejected
   kSheetSeedField,        // worksheet window: seed rejected
   kSheetColumnsField,     // worksheet window: columns rejected

@@ -128,6 +128,7 @@ inline constexpr UINT VK_TAB = 0x09;
 inline constexpr UINT VK_RETURN = 0x0D;
 inline constexpr UINT VK_ESCAPE = 0x1B;
 inline constexpr UINT VK_SPACE = 0x20;
+inline constexpr UINT VK_END = 0x23;
 inline constexpr UINT VK_UP = 0x26;
 inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_APPS = 0x5D;  // the Menu key

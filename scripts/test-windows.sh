@@ -4,7 +4,7 @@
 # build's own Wine prefix and the Japanese locale (code page 932).
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
-vestro_install_missing "${vestro_windows_packages[@]}"
+vestro_install_missing "${vestro_windows_packages[@]}" xvfb xauth
 vestro_ensure_locale ja_JP.UTF-8
 
 vestro_build_windows -DVESTRO_BUILD_TESTS=ON "$@"
@@ -12,4 +12,8 @@ cd "$VESTRO_BUILD"
 # Wine's client and server now and then lose their connection as a program
 # starts ("wine client error: recvmsg"), which fails that test alone: a
 # test gets three runs, and a real fault fails all three.
-ctest --output-on-failure -j"$(nproc)" --repeat until-pass:3
+# The GUI suites draw their windows on an X server: a private Xvfb when
+# there is no display.
+runner=()
+[ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
+"${runner[@]}" ctest --output-on-failure -j"$(nproc)" --repeat until-pass:3

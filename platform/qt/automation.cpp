@@ -68,6 +68,7 @@ KeyInfo KeyFromVirtualKey(UINT vk) {
     case VK_RETURN: return {Qt::Key_Return, QStringLiteral("\r")};
     case VK_ESCAPE: return {Qt::Key_Escape, QString(QChar(0x1B))};
     case VK_SPACE: return {Qt::Key_Space, QStringLiteral(" ")};
+    case VK_END: return {Qt::Key_End, QString()};
     case VK_UP: return {Qt::Key_Up, QString()};
     case VK_DOWN: return {Qt::Key_Down, QString()};
     case VK_APPS: return {Qt::Key_Menu, QString()};

@@ -256,6 +256,8 @@ void AfxCommitInputMethodText(CWnd* pWnd, const char* text) {
   ::HWND target = FocusTarget(pWnd);
   if (target == nullptr) return;
   for (wchar_t c : AfxWide(text)) ::SendMessageW(target, WM_IME_CHAR, c, 1);
+  // What the control does not take itself comes back as posted WM_CHAR.
+  DeliverPostedCharacters(RootOf(pWnd));
 }
 
 void AfxClickLeft(CWnd* pWnd) {

@@ -49,6 +49,18 @@ std::unique_ptr<CWnd> CreateControlObject(CControlClass controlClass) {
   }
 }
 
+// Up and Down in an up-down control's buddy step the number by the
+// platform's rule, which takes the lower end for a text that is no number;
+// the system's control would leave such a text as it is.
+LRESULT CALLBACK BuddyKeys(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR spin) {
+  if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
+    reinterpret_cast<CSpinButtonCtrl*>(spin)->Step(wParam == VK_UP ? 1 : -1);
+    return 0;
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &BuddyKeys, id);
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
 bool FaceInstalled(const std::wstring& face) {
   LOGFONTW query{};
   query.lfCharSet = DEFAULT_CHARSET;
@@ -187,6 +199,12 @@ struct CDialogEx::CDialogState {
       controls.push_back(std::move(control));
       controlImpls.push_back(std::move(controlImpl));
     }
+    for (const auto& c : controls) {
+      auto* spin = dynamic_cast<CSpinButtonCtrl*>(c.get());
+      if (spin == nullptr) continue;
+      if (CWnd* buddy = spin->GetBuddy())
+        SetWindowSubclass(AfxHwndOf(buddy), &BuddyKeys, 1, reinterpret_cast<DWORD_PTR>(spin));
+    }
   }
 
   // Unbinds every window of the dialog. A main window that is gone is no
@@ -223,10 +241,17 @@ INT_PTR CALLBACK CDialogEx::CDialogState::DialogProc(::HWND hwnd, UINT message, 
   if (dialog == nullptr || !dialog->m_pState) return FALSE;
   CDialogState& state = *dialog->m_pState;
   switch (message) {
-    case kDialogShown:
+    case kDialogShown: {
       if (!::IsWindowVisible(hwnd) && !state.ended) ::ShowWindow(hwnd, SW_SHOW);
+      // A push button that has the first focus is the default one, as when
+      // Tab brings the focus to it: Enter presses it.
+      ::HWND focus = ::GetFocus();
+      if (focus != nullptr && ::IsChild(hwnd, focus) &&
+          (::SendMessageW(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+        ::SendMessageW(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(focus), TRUE);
       if (!state.ended) AfxNotifyModalDialog(*dialog);
       return TRUE;
+    }
     case WM_COMMAND:
     case WM_SYSCOMMAND:
     case WM_CLOSE:

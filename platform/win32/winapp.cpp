@@ -9,30 +9,6 @@
 
 namespace vestro {
 
-namespace {
-
-// The folder the executable lies in, with a final backslash.
-std::wstring ExecutableFolder() {
-  wchar_t path[MAX_PATH * 4];
-  const DWORD n = GetModuleFileNameW(nullptr, path, static_cast<DWORD>(std::size(path)));
-  std::wstring folder(path, n);
-  const size_t slash = folder.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash + 1);
-}
-
-// The sheet's fonts ship beside the program and are loaded for this
-// process only, so a sheet lays out alike on every system.
-void LoadPrivateFonts() {
-  const std::wstring folder = ExecutableFolder();
-  for (const wchar_t* file : {L"ipaexg.ttf", L"ipaexm.ttf"}) {
-    const std::wstring path = folder + L"fonts\\" + file;
-    if (AddFontResourceExW(path.c_str(), FR_PRIVATE, nullptr) == 0)
-      AddFontResourceExW((folder + file).c_str(), FR_PRIVATE, nullptr);
-  }
-}
-
-}  // namespace
-
 std::wstring AfxWide(const char* utf8) {
   if (utf8 == nullptr || *utf8 == 0) return std::wstring();
   const int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
@@ -68,7 +44,6 @@ void AfxEnsureWindowSystem() {
   static bool ready = false;
   if (ready) return;
   ready = true;
-  LoadPrivateFonts();
   AfxRegisterPreviewClass();
 }
 

@@ -1,12 +1,13 @@
 // The process entry of the dialog program on Win32: a Windows program, its
-// arguments as UTF-8; puts in the GDI painter of the sheet, then runs the
-// application.
+// arguments as UTF-8; loads the sheet's fonts and puts in its GDI painter,
+// then runs the application.
 #include <string>
 #include <vector>
 
 #include "platform/afx_winapp.h"
 #include "platform/win32/win32_bridge.h"
 #include "sheet/win32/gdi_sheet_exporter.h"
+#include "sheet/win32/sheet_gdi_fonts.h"
 
 #include <shellapi.h>
 
@@ -19,6 +20,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-  vestro::UseGdiSheetExporter();
+  vestro::LoadSheetFontsBesideProgram();
+  vestro::UseGdiWindowSheetExporter();
   return vestro::AfxWinMain(argc, argv.data());
 }

@@ -139,9 +139,20 @@ void CWnd::Invalidate() {
   if (::HWND hwnd = AfxHwndOf(this)) InvalidateRect(hwnd, nullptr, TRUE);
 }
 
+// A control of a dialog gets the focus through the dialog manager, as Tab
+// gives it: a push button becomes the default one, which Enter presses.
 CWnd* CWnd::SetFocus() {
   ::HWND hwnd = AfxHwndOf(this);
-  ::HWND previous = hwnd ? ::SetFocus(hwnd) : nullptr;
+  if (hwnd == nullptr) return nullptr;
+  ::HWND previous = ::GetFocus();
+  ::HWND parent = ::GetParent(hwnd);
+  wchar_t cls[16] = L"";
+  if ((GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) && parent != nullptr && GetClassNameW(parent, cls, 16) &&
+      wcscmp(cls, L"#32770") == 0) {
+    ::SendMessageW(parent, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hwnd), TRUE);
+  } else {
+    ::SetFocus(hwnd);
+  }
   return previous ? AfxWndFromHwnd(previous) : nullptr;
 }
 

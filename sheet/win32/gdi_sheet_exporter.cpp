@@ -1,7 +1,5 @@
 #include "sheet/win32/gdi_sheet_exporter.h"
 
-#include "platform/afx_dc.h"
-#include "platform/afx_gdi.h"
 #include "sheet/win32/sheet_gdi_painter.h"
 #include "sheet/win32/sheet_pdf_printer.h"
 
@@ -18,9 +16,7 @@ bool CGdiSheetExporter::WritePdf(ByteSink& sink, const SheetLayout& layout, std:
 
 bool CGdiSheetExporter::PdfWriterAvailable() const { return SheetPdfPrinterAvailable(); }
 
-void CGdiSheetExporter::PaintPage(const SheetPage& page, CDC& dc) const {
-  if (HDC__* gdi = AfxGetGdiDC(dc.GetSafeHdc())) PaintSheetPageGdi(gdi, page, kGdiUnitsPerPoint);
-}
+void CGdiSheetExporter::PaintPage(const SheetPage&, CDC&) const {}
 
 void UseGdiSheetExporter() {
   static const CGdiSheetExporter exporter;

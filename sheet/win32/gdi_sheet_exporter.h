@@ -1,13 +1,14 @@
-// The sheet's exporter on Windows: measuring and drawing with GDI, on the
-// platform's device contexts (the preview, a printer), and the PDF through
-// the system's PDF printer.
+// The sheet's exporters on Windows: measuring and drawing with GDI, the PDF
+// through the system's PDF printer.
 #pragma once
 
 #include "commands/sheet_exporter.h"
 
 namespace vestro {
 
-class CGdiSheetExporter final : public CSheetExporter {
+// For a program with no windows (vestro-cli.exe): fonts, measures and the
+// PDF; there is no device context to paint a page on.
+class CGdiSheetExporter : public CSheetExporter {
  public:
   bool FontsAvailable() const override;
   std::unique_ptr<TextMeasurer> MakeMeasurer() const override;
@@ -17,7 +18,15 @@ class CGdiSheetExporter final : public CSheetExporter {
   void PaintPage(const SheetPage& page, CDC& dc) const override;
 };
 
-// Installs one for the rest of the run.
+// For the dialog program: pages are also painted on the platform's device
+// contexts (the preview, a printer).
+class CGdiWindowSheetExporter final : public CGdiSheetExporter {
+ public:
+  void PaintPage(const SheetPage& page, CDC& dc) const override;
+};
+
+// Install one of each for the rest of the run.
 void UseGdiSheetExporter();
+void UseGdiWindowSheetExporter();
 
 }  // namespace vestro

@@ -14,6 +14,17 @@
 
 namespace vestro {
 
+void LoadSheetFontsBesideProgram() {
+  wchar_t path[MAX_PATH * 4];
+  const DWORD n = GetModuleFileNameW(nullptr, path, static_cast<DWORD>(std::size(path)));
+  std::wstring folder(path, n);
+  folder.erase(folder.find_last_of(L"\\/") + 1);
+  for (const wchar_t* file : {L"ipaexg.ttf", L"ipaexm.ttf"}) {
+    if (AddFontResourceExW((folder + L"fonts\\" + file).c_str(), FR_PRIVATE, nullptr) == 0)
+      AddFontResourceExW((folder + file).c_str(), FR_PRIVATE, nullptr);
+  }
+}
+
 namespace {
 
 // Metrics are read with the face realized at its own em square (in font

@@ -10,6 +10,11 @@
 
 namespace vestro {
 
+// Loads the sheet's fonts that ship beside the program (in its fonts
+// folder, or beside it) for this process only, so that a sheet lays out
+// alike on every system. Once, before the first sheet.
+void LoadSheetFontsBesideProgram();
+
 // The installed family of a face (UTF-16), empty when none is.
 const std::wstring& SheetGdiFamily(SheetFont font);
 

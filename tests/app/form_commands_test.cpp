@@ -1,20 +1,12 @@
 // The three buttons: what they read, what they run, what they show.
-#include <unistd.h>
-
 #include "app/CVestroApp.h"
 #include "app/res/resource.h"
 #include "tests/app/gui_fixture.h"
+#include "tests/app/program_name.h"
 #include "tests/support/engine_output.h"
 
 namespace vestro {
 namespace {
-
-std::string ExecutableName() {
-  char path[4096];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  std::string name(path, n > 0 ? static_cast<size_t>(n) : 0);
-  return name.substr(name.rfind('/') + 1);
-}
 
 using FormCommands = GuiTest;
 
@@ -28,7 +20,7 @@ TEST_F(FormCommands, GenerateWritesTheFileAndReportsInABoxOwnedByTheForm) {
     dlg.EndDialog(IDCANCEL);
   });
   ASSERT_EQ(Texts(m_messages), std::vector<std::string>{"問題を作成しました。"});
-  EXPECT_EQ(m_messages[0].caption, ExecutableName());
+  EXPECT_EQ(m_messages[0].caption, TestProgramName());
   EXPECT_EQ(m_messages[0].type, MB_OK | MB_ICONEXCLAMATION);
   EXPECT_EQ(m_messages[0].owner, form);
   EXPECT_EQ(ReadFile(path), Generated(20, 20, 0xFF, 10, 81, 0));

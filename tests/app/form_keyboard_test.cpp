@@ -37,6 +37,7 @@ TEST_F(FormKeyboard, EnterActsAsOkAndReadsTheControls) {
   RunForm(
       [](CVestroDlg& dlg) {
         dlg.GetDlgItem(IDC_PRIME_DENOM_MAX)->SetFocus();
+        AfxPressKey(&dlg, VK_END);
         AfxTypeText(&dlg, "7");
         AfxPressKey(&dlg, VK_RETURN);
       },

@@ -65,6 +65,21 @@ KindStyle StyleOf(Kind kind) {
   return {"", 0, 0};
 }
 
+// The control's style as the template gave it.
+DWORD TemplateStyleOf(CWnd* control, Kind kind) {
+  DWORD style = control->GetStyle();
+#ifdef _WIN32
+  // The system's dialog manager draws an edit's border as a sunken edge in
+  // place of WS_BORDER, and marks the push button with the focus as the
+  // default one.
+  if (kind == Kind::kEdit) style |= WS_BORDER;
+  if (kind == Kind::kPushButton && control == CWnd::GetFocus()) style &= ~static_cast<DWORD>(BS_DEFPUSHBUTTON);
+#else
+  (void)kind;
+#endif
+  return style;
+}
+
 using FormLayout = GuiTest;
 
 TEST_F(FormLayout, EveryControlHasItsIdKindTextAndConvertedGeometry) {
@@ -90,7 +105,7 @@ TEST_F(FormLayout, EveryControlHasItsIdKindTextAndConvertedGeometry) {
       ASSERT_EQ(control, child);
       const KindStyle style = StyleOf(want.kind);
       EXPECT_EQ(control->GetClassName(), style.className);
-      EXPECT_EQ(control->GetStyle() & style.mask, style.bits);
+      EXPECT_EQ(TemplateStyleOf(control, want.kind) & style.mask, style.bits);
       EXPECT_EQ(control->GetWindowText(), want.text);
       CRect rect;
       control->GetWindowRect(&rect);

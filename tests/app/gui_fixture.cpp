@@ -1,23 +1,26 @@
 #include "tests/app/gui_fixture.h"
 
-#include <sys/stat.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/CVestroApp.h"
+#ifdef _WIN32
+#include "sheet/win32/gdi_sheet_exporter.h"
+#else
 #include "sheet/qt/qt_sheet_exporter.h"
+#endif
 
 namespace vestro {
 
 void GuiTest::SetUp() {
-  char pattern[] = "/tmp/vestro-gui-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  m_folder = pattern;
+  m_folder = std::make_unique<TempFolder>();
   AfxUseWindowPresenters();
+#ifdef _WIN32
+  UseGdiWindowSheetExporter();
+#else
   UseQtWindowSheetExporter();
+#endif
   m_previousPresenter = AfxSetMessageBoxPresenter([this](const CMessageBoxRequest& request) {
     m_messages.push_back(request);
     return IDOK;
@@ -42,8 +45,7 @@ void GuiTest::TearDown() {
   AfxSetMessageBoxPresenter(std::move(m_previousPresenter));
   AfxSetModalDialogObserver(std::move(m_previousObserver));
   theApp.m_pMainWnd = nullptr;
-  std::error_code ignored;
-  std::filesystem::remove_all(m_folder, ignored);
+  m_folder.reset();
 }
 
 void GuiTest::OnDialog(UINT templateId, std::function<void(CDialogEx&)> handler) {
@@ -81,15 +83,15 @@ std::vector<std::string> Texts(const std::vector<CMessageBoxRequest>& messages) 
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(FsPath(path), std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
 }
 
 bool FileExists(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
+  std::error_code error;
+  return std::filesystem::exists(FsPath(path), error);
 }
 
 }  // namespace vestro

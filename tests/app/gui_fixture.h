@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/CVestroDlg.h"
 #include "platform/afx_automation.h"
 #include "platform/afxwin.h"
+#include "tests/commands/temp_folder.h"
 
 namespace vestro {
 
@@ -36,7 +38,7 @@ class GuiTest : public ::testing::Test {
   INT_PTR RunForm(std::function<void(CVestroDlg&)> handler, ProblemSettings* settings = nullptr);
 
   // A path in this test's folder (UTF-8).
-  std::string PathOf(const std::string& name) const { return m_folder + "/" + name; }
+  std::string PathOf(const std::string& name) const { return *m_folder / name; }
 
   std::vector<CMessageBoxRequest> m_messages;
   std::vector<UINT> m_dialogsShown;  // template ids, in order
@@ -44,7 +46,7 @@ class GuiTest : public ::testing::Test {
  private:
   std::map<UINT, std::function<void(CDialogEx&)>> m_handlers;
   std::set<UINT> m_mayStayOpen;
-  std::string m_folder;
+  std::unique_ptr<TempFolder> m_folder;
   CMessageBoxPresenter m_previousPresenter;
   CModalDialogObserver m_previousObserver;
 };

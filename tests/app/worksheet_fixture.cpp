@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/res/resource.h"
+#include "platform/afx_progress_dlg.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_output.h"
 
@@ -52,6 +53,22 @@ void WorksheetTest::WaitForLayout(CWorksheetDlg& window) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while (window.GetLayoutCount() == before && std::chrono::steady_clock::now() < end) AfxPumpMessages();
   EXPECT_EQ(window.GetLayoutCount(), before + 1) << "the change was not laid out once after its pause";
+}
+
+std::string WorksheetTest::PrintStoppedBy(const ProgressStop& stop) {
+  std::string pages;
+  OnDialog(CProgressDlg::IDD, [&](CDialogEx& dlg) {
+    pages = dlg.GetDlgItem(CProgressDlg::IDC_BYTES)->GetWindowText();
+    stop.stop(dlg);
+  });
+  RunWorksheet([](CVestroDlg&) {}, [&](CWorksheetDlg& window) {
+    window.GetDlgItem(IDC_WS_PER_PAGE)->SetWindowText("1");
+    window.GetDlgItem(IDC_WS_PICK_COUNT)->SetWindowText("3000");
+    ASSERT_NE(window.GetPages(), nullptr);
+    AfxClickLeft(window.GetDlgItem(IDC_WS_PRINT));
+    EXPECT_TRUE(window.IsWindowVisible());
+  });
+  return pages;
 }
 
 std::string WorksheetTest::ProblemFile(size_t n) {

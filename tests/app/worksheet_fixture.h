@@ -27,6 +27,10 @@ class WorksheetTest : public GuiTest {
   // after its pause (two seconds at most); nothing when no change waits.
   void WaitForLayout(CWorksheetDlg& window);
 
+  // A print of 3000 pages, one problem each, to m_printer, stopped from its
+  // progress window by stop; returns what the window said it had printed.
+  std::string PrintStoppedBy(const ProgressStop& stop);
+
   // A compact file in the test's folder with the first n problems of the
   // form's defaults.
   std::string ProblemFile(size_t n);

@@ -160,18 +160,7 @@ TEST_F(WorksheetPrinting, AStoppedPrintLeavesNoJobToComplete) {
     SCOPED_TRACE(c.how);
     m_messages.clear();
     m_printer = printer;
-    std::string pages;
-    OnDialog(CProgressDlg::IDD, [&](CDialogEx& dlg) {
-      pages = dlg.GetDlgItem(CProgressDlg::IDC_BYTES)->GetWindowText();
-      c.stop(dlg);
-    });
-    RunWorksheet([](CVestroDlg&) {}, [&](CWorksheetDlg& window) {
-      window.GetDlgItem(IDC_WS_PER_PAGE)->SetWindowText("1");
-      window.GetDlgItem(IDC_WS_PICK_COUNT)->SetWindowText("3000");
-      ASSERT_NE(window.GetPages(), nullptr);
-      AfxClickLeft(window.GetDlgItem(IDC_WS_PRINT));
-      EXPECT_TRUE(window.IsWindowVisible());
-    });
+    const std::string pages = PrintStoppedBy(c);
     EXPECT_EQ(pages.rfind("印刷済み: ", 0), 0u) << pages;
     EXPECT_EQ(Texts(m_messages), std::vector<std::string>{MessageText(CommandMessage::kPrintStopped)});
     // Give the server the moment a submitted job would take to arrive.

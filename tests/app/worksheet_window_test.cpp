@@ -227,6 +227,9 @@ TEST_F(WorksheetWindow, ARefusedFieldIsOneMessageAndTheWindowKeepsItsChoices) {
   EXPECT_FALSE(FileExists(PathOf("sheet.pdf")));
 }
 
+#ifndef _WIN32
+// Linux only: there the printers are the print server's, which the test can
+// take away; Windows keeps its list of printers in the spooler.
 TEST_F(WorksheetWindow, PrintingWithNoPrinterSaysSo) {
   // A print server that is not there: the system has no printer.
   const char* previous = std::getenv("CUPS_SERVER");
@@ -247,6 +250,7 @@ TEST_F(WorksheetWindow, PrintingWithNoPrinterSaysSo) {
   EXPECT_EQ(Texts(m_messages), std::vector<std::string>{MessageText(CommandMessage::kNoPrinter)});
   EXPECT_TRUE(m_printRequests.empty());
 }
+#endif
 
 TEST_F(WorksheetWindow, TheSaveDialogProposesTheTitleAndTheDate) {
   const std::string input = ProblemFile(10);

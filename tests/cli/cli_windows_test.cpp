@@ -102,20 +102,20 @@ TEST_F(CliWindows, PathsLongerThan259CharactersWork) {
   EXPECT_TRUE(ReadBytes(worksheet) == Converted(Generated(20, 20, 0xFF, 10, 81, 1), 0));
 }
 
-// This build has no painter for the typeset sheet: the command says so,
-// and the help does not offer it.
-TEST_F(CliWindows, SheetIsNotInThisBuild) {
+// The sheet is printed to "Microsoft Print to PDF", which Wine does not
+// have: one message says so and no file is left; the help offers the
+// command and its flags as on Linux.
+TEST_F(CliWindows, SheetWithoutThePdfPrinterSaysSo) {
   const Outcome sheet = Cli({"sheet", "-o", folder / "sheet.pdf"});
   EXPECT_EQ(sheet.status, 1);
   EXPECT_EQ(sheet.out, "");
-  EXPECT_EQ(sheet.err, Line("この版にはプリント（PDF）を作る機能がありません。"));
+  EXPECT_EQ(sheet.err, Line("PDFを作るプリンター「Microsoft Print to PDF」が見つかりません。Windowsの機能で有効にしてください。"));
   EXPECT_FALSE(Exists(folder / "sheet.pdf"));
   const Outcome help = Cli({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* offered : {"vestro-cli sheet", "  sheet ", "--paper", "--versions"}) {
-    EXPECT_EQ(help.out.find(offered), std::string::npos) << offered;
+  for (const char* offered : {"vestro-cli sheet", "--paper", "--versions"}) {
+    EXPECT_NE(help.out.find(offered), std::string::npos) << offered;
   }
-  EXPECT_NE(help.out.find("vestro-cli convert"), std::string::npos);
 }
 
 }  // namespace

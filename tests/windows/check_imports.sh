@@ -7,7 +7,7 @@ set -euo pipefail
 objdump="$1"
 program="$2"
 # The DLLs of Windows 10 and 11 the programs may call.
-allowed="ADVAPI32.dll bcrypt.dll KERNEL32.dll msvcrt.dll SHELL32.dll USER32.dll"
+allowed="ADVAPI32.dll bcrypt.dll GDI32.dll KERNEL32.dll msvcrt.dll SHELL32.dll USER32.dll WINSPOOL.DRV"
 dlls=$("$objdump" -p "$program" | sed -n 's/^\tDLL Name: //p' | sort -u)
 [ -n "$dlls" ] || { echo "no imports found in $program"; exit 1; }
 status=0
