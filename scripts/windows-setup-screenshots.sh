@@ -100,13 +100,25 @@ close "$id"
 wait "$installer"
 echo "installer: exit status 0"
 
+# form_gone: no window of the form is on screen.
+form="分数のたし算・ひき算問題作成プログラム"
+form_gone() { ! xdotool search --onlyvisible --name "^$form" >/dev/null 2>&1; }
+# The finish page's ticked box starts the program: it is closed first.
+if id="$(window "$form" 2>/dev/null)"; then
+  echo "the finish page started the program: $(xwininfo -id "$id" | sed -n 's/^xwininfo: Window id: [^ ]* //p')"
+  xdotool windowfocus --sync "$id" key Escape
+  until_true form_gone
+fi
+
 lnk="$(winepath -w "$menu/$name.lnk")"
 echo "installed: $(cd "$instdir" && find . -type f | LC_ALL=C sort | tr '\n' ' ')"
 if [ -f "$instdir/vestro.exe" ]; then
   wine start "$lnk"
-  id="$(window "分数のたし算・ひき算問題作成プログラム")"
+  id="$(window "$form")"
+  sleep 2
   shot "$id" windows-start-menu.png
   xdotool windowfocus --sync "$id" key Escape
+  until_true form_gone && echo "the program from the shortcut ended with Escape"
 else
   WINEDEBUG=+process wine start /wait "$lnk" 2>&1 | grep -o 'NtCreateUserProcess [^ ]*vestro[^ ]*' | head -1 |
     sed 's/^/the shortcut: /'
