@@ -1,7 +1,11 @@
-// Windows-only start-up requests: each succeeds and is logged.
+// The start-up requests of a Windows program: each is logged, and common
+// controls and socket start-up are asked of the system
+// (windows_requests_system.h); ActiveX hosting and the shell manager need
+// nothing of a dialog that has no such controls.
 #include <cstdio>
 
 #include "platform/afx_windows_requests.h"
+#include "platform/windows_requests_system.h"
 
 namespace vestro {
 
@@ -23,13 +27,6 @@ std::string Hex(DWORD value) {
   return buf;
 }
 
-// Linux sockets need no start-up: grant the version asked for.
-int GrantRequestedVersion(WORD wVersionRequested, WSADATA* data) {
-  data->wVersion = wVersionRequested;
-  data->wHighVersion = MAKEWORD(2, 2);
-  return 0;
-}
-
 }  // namespace
 
 const std::vector<std::string>& AfxGetRequestLog() { return Log(); }
@@ -40,7 +37,7 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
   if (picce == nullptr) return FALSE;
   AfxLogRequest("InitCommonControlsEx dwSize=" + std::to_string(picce->dwSize) +
                 " dwICC=" + Hex(picce->dwICC));
-  return TRUE;
+  return AfxSystemInitCommonControls(picce->dwICC);
 }
 
 void AfxEnableControlContainer() { AfxLogRequest("AfxEnableControlContainer"); }
@@ -59,7 +56,7 @@ BOOL AfxSocketInit(WSADATA* lpwsaData) {
   AfxLogRequest("WSAStartup 1.1");
   WSADATA data;
   const int error = SocketStartup() ? SocketStartup()(requested, &data)
-                                    : GrantRequestedVersion(requested, &data);
+                                    : AfxSystemSocketStartup(requested, &data);
   if (lpwsaData != nullptr) *lpwsaData = data;
   return error == 0 && data.wVersion == requested;
 }
