@@ -1,11 +1,12 @@
-// The progress window of a command that runs on the window's thread.
-#include <QProgressBar>
-
+// The progress window of a command that runs on the window's thread, on
+// either system; its bar is the system's (progress_bar.h). Built into each
+// system's platform library, whose dialogs it is made of.
 #include <iterator>
 
 #include "platform/afx_progress_dlg.h"
+#include "platform/afx_resources.h"
 #include "platform/afx_winapp.h"
-#include "platform/qt/window_bridge.h"
+#include "platform/progress_bar.h"
 
 namespace vestro {
 
@@ -45,7 +46,7 @@ BOOL CProgressDlg::OnInitDialog() {
   const std::string caption = AfxGetApp() ? AfxGetApp()->m_pszAppName : AfxExecutableName();
   SetWindowText(caption.c_str());
   GetDlgItem(IDCANCEL)->SetWindowText(m_strStop.c_str());
-  if (auto* bar = qobject_cast<QProgressBar*>(AfxWidgetOf(GetDlgItem(IDC_BAR)))) bar->setRange(0, 1000);
+  AfxShowProgressShare(GetDlgItem(IDC_BAR), 0);
   return TRUE;
 }
 
@@ -54,15 +55,7 @@ BOOL CProgressDlg::Update(const CProgressReport& report) {
   if (GetSafeHwnd() == nullptr && !Create(AfxGetMainWnd())) return m_bStopRequested;
   GetDlgItem(IDC_BYTES)->SetWindowText(report.bytesText.c_str());
   GetDlgItem(IDC_SHARE)->SetWindowText(report.shareText.c_str());
-  if (auto* bar = qobject_cast<QProgressBar*>(AfxWidgetOf(GetDlgItem(IDC_BAR)))) {
-    // Not known: a bar that moves to and fro instead of a share.
-    if (report.permille < 0) {
-      bar->setRange(0, 0);
-    } else {
-      bar->setRange(0, 1000);
-      bar->setValue(report.permille);
-    }
-  }
+  AfxShowProgressShare(GetDlgItem(IDC_BAR), report.permille);
   AfxPumpMessages();
   return m_bStopRequested;
 }
