@@ -3,10 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "engine/step.h"
 #include "sheet/sheet_layout.h"
 
 namespace vestro {
+
+// A step of the curriculum and its limits (each already within its range).
+struct StepChoice {
+  std::string id;  // "4-6"
+  StepLimits limits;
+};
 
 // The form's settings name the sheet's files (m_strInputFile and
 // m_strOutputFile) and, without an input file, the limits a pick takes its
@@ -18,6 +27,9 @@ struct SheetRequest {
   // settings, and the seed of the first version (version k takes seed + k).
   uint64_t pickCount = 20;
   uint64_t seed = 0;
+  // A pick from this step instead of the form's settings (only without an
+  // input file); its name is the default title.
+  std::optional<StepChoice> step;
 };
 
 }  // namespace vestro

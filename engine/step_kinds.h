@@ -1,0 +1,21 @@
+// The makers of each kind of step, for the table in engine/step.cpp.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/step.h"
+
+namespace vestro {
+
+// Grades 3 and 4: one denominator for every term (engine/steps_same_denominator.cpp).
+[[nodiscard]] std::unique_ptr<Step> MakeSameDenominatorStep(const StepInfo& info,
+                                                            const StepLimits& limits);
+// 5-1 to 5-6: two terms with different denominators (engine/steps_unlike_denominators.cpp).
+[[nodiscard]] std::unique_ptr<Step> MakeUnlikeDenominatorStep(const StepInfo& info,
+                                                              const StepLimits& limits);
+// 5-7: three fractions (engine/steps_three_terms.cpp).
+[[nodiscard]] std::unique_ptr<Step> MakeThreeTermStep(const StepInfo& info,
+                                                      const StepLimits& limits);
+
+}  // namespace vestro
