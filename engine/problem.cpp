@@ -13,6 +13,12 @@ int64_t Gcd64(int64_t a, int64_t b) { return std::gcd(a, b); }
 Rational ValueOf(const Term& term) { return {term.Improper(), term.denominator}; }
 
 Rational Combine(const Rational& a, char op, const Rational& b) {
+  if (op == '*') return Reduced({a.num * b.num, a.den * b.den});
+  if (op == ':') {
+    Rational r{a.num * b.den, a.den * b.num};
+    if (r.den < 0) r = {-r.num, -r.den};
+    return Reduced(r);
+  }
   const int64_t common = a.den / Gcd64(a.den, b.den) * b.den;
   const int64_t left = a.num * (common / a.den), right = b.num * (common / b.den);
   return {op == '+' ? left + right : left - right, common};
@@ -105,12 +111,22 @@ void AppendTerm(std::string& out, const Term& term) {
   }
 }
 
+std::string_view OperatorText(char op) {
+  switch (op) {
+    case '+': return "+";
+    case '-': return "-";
+    case '*': return "\xC3\x97";  // ×
+    case ':': return "\xC3\xB7";  // ÷
+  }
+  return "?";
+}
+
 std::string ProblemText(const Problem& problem) {
   std::string out;
   for (int k = 0; k < problem.termCount; ++k) {
     if (k > 0) {
       out += ' ';
-      out += problem.ops[k - 1];
+      out += OperatorText(problem.ops[k - 1]);
       out += ' ';
     }
     AppendTerm(out, problem.terms[k]);

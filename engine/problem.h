@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/problem_line.h"
 #include "engine/worked_problem.h"
@@ -42,7 +43,8 @@ struct Rational {
 };
 
 [[nodiscard]] Rational ValueOf(const Term& term);
-// a + b or a - b over the least common denominator of a's and b's.
+// a + b or a - b over the least common denominator of a's and b's; a * b
+// ('*') and a / b (':', b not 0) in lowest terms.
 [[nodiscard]] Rational Combine(const Rational& a, char op, const Rational& b);
 [[nodiscard]] Rational Reduced(const Rational& r);
 // True when a < b.
@@ -53,7 +55,8 @@ inline constexpr int kMaxTerms = 3;
 struct Problem {
   int termCount = 2;
   Term terms[kMaxTerms];
-  char ops[kMaxTerms - 1] = {'+', '+'};  // '+' or '-'
+  // '+', '-', '*' (×) or ':' (÷), worked left to right.
+  char ops[kMaxTerms - 1] = {'+', '+'};
   int cls = 0;  // the step's class of the problem (Step::ClassName)
   // Whether the answer is reduced: grades 3 and 4 leave it over the
   // problem's denominator, since 約分 is taught in grade 5.
@@ -93,7 +96,10 @@ struct AnswerForms {
 
 // "3 1/5", "1/5" or "3": a term as a problem line writes it.
 void AppendTerm(std::string& out, const Term& term);
-// "3 1/5 - 1 3/5": the terms and operators separated by single spaces.
+// An operator as a problem line writes it: "+", "-", "×" or "÷" (UTF-8).
+[[nodiscard]] std::string_view OperatorText(char op);
+// "3 1/5 - 1 3/5", "2/5 ÷ 3/4": the terms and operators separated by
+// single spaces.
 [[nodiscard]] std::string ProblemText(const Problem& problem);
 
 }  // namespace vestro

@@ -51,6 +51,12 @@ constexpr StepLimitRange kMixedUnlikeLimits[] = {
     {StepLimit::kCommonDenomMax, "--common-denom-max", 2, 9999, 60},
 };
 
+constexpr StepLimitRange kProductLimits[] = {
+    {StepLimit::kDenomMax, "--denom-max", 1, 99, 9},
+    {StepLimit::kWholeMax, "--whole-max", 1, 99, 3},
+    {StepLimit::kFactorMax, "--factor-max", 1, 99, 9},
+};
+
 constexpr StepInfo kSteps[] = {
     {"3-1", 3, kSameDenominatorLimits}, {"3-2", 3, kSameDenominatorLimits},
     {"3-3", 3, kSameDenominatorLimits}, {"3-4", 3, kSameDenominatorLimits},
@@ -61,12 +67,16 @@ constexpr StepInfo kSteps[] = {
     {"5-2", 5, kDescribedLimits},       {"5-3", 5, kDescribedLimits},
     {"5-4", 5, kDescribedLimits},       {"5-5", 5, kMixedUnlikeLimits},
     {"5-6", 5, kMixedUnlikeLimits},     {"5-7", 5, kMixedUnlikeLimits},
+    {"6-1", 6, kProductLimits},         {"6-2", 6, kProductLimits},
+    {"6-3", 6, kProductLimits},         {"6-4", 6, kProductLimits},
+    {"6-5", 6, kProductLimits},         {"6-6", 6, kProductLimits},
 };
 
 constexpr const StepInfo* kStepList[] = {
     &kSteps[0], &kSteps[1], &kSteps[2],  &kSteps[3],  &kSteps[4],  &kSteps[5],
     &kSteps[6], &kSteps[7], &kSteps[8],  &kSteps[9],  &kSteps[10], &kSteps[11],
     &kSteps[12], &kSteps[13], &kSteps[14], &kSteps[15], &kSteps[16], &kSteps[17],
+    &kSteps[18], &kSteps[19], &kSteps[20], &kSteps[21], &kSteps[22], &kSteps[23],
 };
 static_assert(std::size(kStepList) == std::size(kSteps));
 
@@ -168,6 +178,7 @@ std::unique_ptr<Step> MakeStep(std::string_view id, const StepLimits& limits) {
   const StepInfo* info = FindStep(id);
   if (info == nullptr) return nullptr;
   if (info->grade <= 4) return MakeSameDenominatorStep(*info, limits);
+  if (info->grade == 6) return MakeProductStep(*info, limits);
   if (id == "5-7") return MakeThreeTermStep(*info, limits);
   return MakeUnlikeDenominatorStep(*info, limits);
 }

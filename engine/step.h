@@ -25,8 +25,8 @@
 
 namespace vestro {
 
-// The limits a step takes. Grades 3 to 5 name D, W and L; steps 5-1 to
-// 5-4 take the form's four limits.
+// The limits a step takes. Grades 3 to 5 name D, W and L, grade 6 D, W
+// and N; steps 5-1 to 5-4 take the form's four limits.
 enum class StepLimit {
   kDenomMax,        // D, the largest denominator
   kWholeMax,        // W, the largest whole part
@@ -34,6 +34,7 @@ enum class StepLimit {
   kDenom1Max,       // the form's limits, for steps 5-1 to 5-4
   kDenom2Max,
   kPrimeDenomMax,
+  kFactorMax,       // N, the largest whole number of a product (grade 6)
   kCount
 };
 
@@ -52,7 +53,7 @@ struct StepLimits {
 
 struct StepInfo {
   std::string_view id;     // "4-6"
-  int grade;               // 3 .. 5
+  int grade;               // 3 .. 6
   std::span<const StepLimitRange> limits;  // the ones the step takes
 };
 

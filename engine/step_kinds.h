@@ -18,4 +18,7 @@ namespace vestro {
 [[nodiscard]] std::unique_ptr<Step> MakeThreeTermStep(const StepInfo& info,
                                                       const StepLimits& limits);
 
+// Grade 6: products and quotients (engine/steps_products.cpp).
+[[nodiscard]] std::unique_ptr<Step> MakeProductStep(const StepInfo& info, const StepLimits& limits);
+
 }  // namespace vestro
