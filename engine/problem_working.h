@@ -14,12 +14,23 @@ namespace vestro {
 
 enum class WorkWord { kCommon, kReduce };
 
+// A factor of a product over one bar (grade 6). A factor cancelled before
+// the product is taken (途中約分) is struck through with what is left of
+// it written beside it; left is empty for a factor not cancelled.
+struct WorkFactor {
+  std::string value;
+  std::string left;
+
+  friend bool operator==(const WorkFactor&, const WorkFactor&) = default;
+};
+
 struct WorkItem {
-  enum Kind { kWord, kSign, kNumber, kFraction, kMixed } kind = kNumber;
+  enum Kind { kWord, kSign, kNumber, kFraction, kMixed, kProduct } kind = kNumber;
   WorkWord word = WorkWord::kCommon;  // kWord
-  char sign = '=';                    // kSign: '+', '-' or '='
+  char sign = '=';                    // kSign: '+', '-', '*' (×), ':' (÷) or '='
   std::string whole;                  // kNumber, and kMixed's whole part
   std::string top, bottom;            // kFraction and kMixed
+  std::vector<WorkFactor> over, under;  // kProduct: the factors above and below the bar
 
   friend bool operator==(const WorkItem&, const WorkItem&) = default;
 };
