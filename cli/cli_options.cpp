@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -7,17 +8,26 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "cli/sheet_program.h"
 #include "cli/terminal_text.h"
 #include "commands/number_field.h"
 #include "commands/setting_flags.h"
 #include "engine/problem_pick.h"
+#include "engine/step.h"
 
 namespace vestro {
 namespace {
 
-enum CommandMask : unsigned { kForGenerate = 1, kForConvert = 2, kForSheet = 4, kForCount = 8 };
+enum CommandMask : unsigned {
+  kForGenerate = 1,
+  kForConvert = 2,
+  kForSheet = 4,
+  kForCount = 8,
+  kForProblems = 16,
+  kForUnits = 32,
+};
 
 // A sheet flag's value applied to the request; an error text when the value
 // is not one the flag takes. Switches get an empty value.
@@ -60,7 +70,9 @@ constexpr std::pair<const char*, SheetAnswers> kAnswerPlaces[] = {
 
 // A flag sets exactly one of: a text (FILE or TEXT), a check box (a switch),
 // the check boxes of a word list (LIST), or a value of the request itself
-// that is no field of the form (a switch, or a number N or S).
+// that is no field of the form (a switch, or a number N or S). A limit flag
+// is a limit of the step with --step (the flag a StepLimitRange names), and
+// otherwise its text, if it has one.
 struct Flag {
   const char* name;
   unsigned commands;
@@ -74,9 +86,13 @@ struct Flag {
   bool CliRequest::*requestCheck = nullptr;
   std::string CliRequest::*requestText = nullptr;
   const char* defaultText = nullptr;  // for help, where the default is no field's
+  bool stepLimit = false;
+  bool notWithStep = false;  // a flag of the form's settings or a file to read
+  unsigned requiredFor = 0;  // the commands that need it
 };
 
 constexpr unsigned kForSetting = kForGenerate | kForCount;
+constexpr unsigned kForStep = kForCount | kForProblems | kForSheet;
 
 // In synopsis order.
 const Flag kFlags[] = {
@@ -84,49 +100,82 @@ const Flag kFlags[] = {
      .commands = kForConvert | kForSheet,
      .help = "compact problem file to read",
      .text = &ProblemSettings::m_strInputFile,
-     .textKind = "FILE"},
+     .textKind = "FILE",
+     .notWithStep = true},
     {.name = "-o",
-     .commands = kForGenerate | kForConvert | kForSheet,
-     .help = "file to write: the problem file, the worksheet or the PDF",
+     .commands = kForGenerate | kForConvert | kForSheet | kForProblems,
+     .help = "file to write: the problem file, the worksheet or the PDF;\n"
+             "problems: its lines (default standard output)",
      .text = &ProblemSettings::m_strOutputFile,
      .textKind = "FILE"},
+    {.name = "--step",
+     .commands = kForStep,
+     .help = "a step of the curriculum (see units): its problems instead\n"
+             "of the form's, its limits from the limit flags (see below,\n"
+             "with their defaults)",
+     .textKind = "ID",
+     .requestText = &CliRequest::stepText,
+     .requiredFor = kForProblems},
+    {.name = "--denom-max",
+     .commands = kForStep,
+     .help = "with --step: the largest denominator",
+     .textKind = "N",
+     .stepLimit = true},
+    {.name = "--whole-max",
+     .commands = kForStep,
+     .help = "with --step: the largest whole part",
+     .textKind = "N",
+     .stepLimit = true},
+    {.name = "--factor-max",
+     .commands = kForStep,
+     .help = "with --step: the largest whole number of a product",
+     .textKind = "N",
+     .stepLimit = true},
     {.name = kDenom1MaxFlag.name,
-     .commands = kForSetting | kForSheet,
+     .commands = kForSetting | kForSheet | kForProblems,
      .help = "largest denominator of the first fraction",
      .text = kDenom1MaxFlag.text,
-     .textKind = "TEXT"},
+     .textKind = "TEXT",
+     .stepLimit = true},
     {.name = kDenom2MaxFlag.name,
-     .commands = kForSetting | kForSheet,
+     .commands = kForSetting | kForSheet | kForProblems,
      .help = "largest denominator of the second fraction",
      .text = kDenom2MaxFlag.text,
-     .textKind = "TEXT"},
+     .textKind = "TEXT",
+     .stepLimit = true},
     {.name = kCommonDenomMaxFlag.name,
-     .commands = kForSetting | kForSheet,
+     .commands = kForSetting | kForSheet | kForProblems,
      .help = "largest common denominator",
      .text = kCommonDenomMaxFlag.text,
-     .textKind = "TEXT"},
+     .textKind = "TEXT",
+     .stepLimit = true},
     {.name = kPrimeDenomMaxFlag.name,
-     .commands = kForSetting | kForSheet,
+     .commands = kForSetting | kForSheet | kForProblems,
      .help = "largest prime allowed as a denominator",
      .text = kPrimeDenomMaxFlag.text,
-     .textKind = "TEXT"},
+     .textKind = "TEXT",
+     .stepLimit = true},
     {.name = kOpsFlag.name,
      .commands = kForSetting | kForSheet,
      .help = "operations: add, sub",
-     .words = kOpsFlag.words},
+     .words = kOpsFlag.words,
+     .notWithStep = true},
     {.name = kTypesFlag.name,
      .commands = kForSetting | kForSheet,
      .help = "kinds: a same denominator, b one a multiple of the other,\n"
              "c common denominator = product, d common < product",
-     .words = kTypesFlag.words},
+     .words = kTypesFlag.words,
+     .notWithStep = true},
     {.name = kReduceFlag.name,
      .commands = kForSetting | kForSheet,
      .help = "results: needed (to be reduced, whole numbers too),\nnot-needed",
-     .words = kReduceFlag.words},
+     .words = kReduceFlag.words,
+     .notWithStep = true},
     {.name = "--compact",
      .commands = kForSetting,
      .help = "compact lines, the form convert reads",
-     .check = &ProblemSettings::m_bCompact},
+     .check = &ProblemSettings::m_bCompact,
+     .notWithStep = true},
     {.name = "--answers",
      .commands = kForConvert,
      .help = "draw the reduced answers too",
@@ -197,15 +246,16 @@ const Flag kFlags[] = {
        return std::string();
      }},
     {.name = "--pick",
-     .commands = kForGenerate | kForSheet,
+     .commands = kForGenerate | kForSheet | kForProblems,
      .help = "write N problems (1-100000) chosen from all the limits admit,\n"
-             "balanced over operation, type and reduction, in the order\n"
-             "of the full output, after a line \"# pick N of M, seed S\"",
+             "balanced over operation, type and reduction (a step: its\n"
+             "classes), in the order of the full output, after a line\n"
+             "\"# pick N of M, seed S\" (problems: \"# ID NAME, pick ...\")",
      .textKind = "N",
      .requestText = &CliRequest::pickText,
      .defaultText = "all"},
     {.name = "--seed",
-     .commands = kForGenerate | kForSheet,
+     .commands = kForGenerate | kForSheet | kForProblems,
      .help = "seed of the pick (0-18446744073709551615): the same seed and\n"
              "flags give the same file",
      .textKind = "S",
@@ -214,11 +264,12 @@ const Flag kFlags[] = {
     {.name = "--bytes",
      .commands = kForCount,
      .help = "also the size of the file generate would write",
-     .requestCheck = &CliRequest::countBytes},
+     .requestCheck = &CliRequest::countBytes,
+     .notWithStep = true},
     {.name = "--versions",
      .commands = kForSheet,
      .help = "sheet: K sheets from the seeds S, S+1, ..., marked A to D,\n"
-             "each with its key; with the generate flags (default 1)",
+             "each with its key; not with -i (default 1)",
      .sheet = [](std::string_view v, SheetRequest& r) {
        return WholeNumber(v, "--versions", 1, kMaxSheetVersions, &r.versions);
      },
@@ -237,18 +288,26 @@ const CommandWord kCommands[] = {
      "writes every problem that fits the limits to a problem file"},
     {"convert", CliCommand::kConvert, kForConvert, "turns a compact problem file into a worksheet"},
     {"sheet", CliCommand::kSheet, kForSheet, "typesets a PDF worksheet with its answer key, from -i or\n"
-     "            a pick (default 20) from the generate flags"},
+     "            a pick (default 20) from the generate flags or a step"},
     {"mystery", CliCommand::kMystery, 0, "shows the mystery button's message"},
     {"count", CliCommand::kCount, kForCount,
      "prints how many problems the limits admit, by operation, type, class"},
+    {"units", CliCommand::kUnits, kForUnits, "lists the steps of the curriculum: ID, grade and name"},
+    {"problems", CliCommand::kProblems, kForProblems,
+     "writes a step's problems and answers, or a pick of them, as\n"
+     "            UTF-8 lines ID,PROBLEM,ANSWER,OTHER"},
 };
 
 // False for the sheet command and its own flags in a build without it: the
 // synopsis and the help leave them out.
 bool Offered(unsigned commands) { return commands != kForSheet || HasSheetProgram(); }
 
-const char* ArgumentKind(const Flag& flag) {
-  if (flag.text || flag.requestText) return flag.textKind;
+// The kind of a flag's value in a command's synopsis (mask), or in the list
+// of flags (0): a limit flag of the form takes TEXT, but for problems,
+// which has only steps, N.
+const char* ArgumentKind(const Flag& flag, unsigned mask) {
+  if (flag.stepLimit && flag.text && mask == kForProblems) return "N";
+  if (flag.text || flag.requestText || flag.stepLimit) return flag.textKind;
   if (flag.sheet) return flag.sheetKind;
   return flag.check || flag.requestCheck ? nullptr : "LIST";
 }
@@ -279,6 +338,59 @@ std::string CheckPick(CliRequest& request) {
   // A sheet without -i is always a pick (of 20 unless --pick says).
   if (request.hasSeed && !request.hasPick && request.command != CliCommand::kSheet) {
     return "'--seed' needs '--pick'";
+  }
+  return {};
+}
+
+// A limit flag as given, its last value.
+struct GivenLimit {
+  const Flag* flag;
+  std::string_view value;
+};
+
+// Sets request.step (and for a sheet request.sheet.step) to the step of
+// --step with its default limits, changed by the limit flags given; an
+// error text for an id that names no step, a limit flag the step does not
+// take, or a value outside the limit's range.
+std::string CheckStep(CliRequest& request, const std::vector<GivenLimit>& given) {
+  const StepInfo* info = FindStep(request.stepText);
+  if (info == nullptr) return "unknown step '" + request.stepText + "' (see vestro-cli units)";
+  StepChoice choice{std::string(info->id), DefaultLimits(*info)};
+  for (const GivenLimit& limit : given) {
+    const StepLimitRange* range = nullptr;
+    for (const StepLimitRange& r : info->limits) {
+      if (std::string_view(r.flag) == limit.flag->name) range = &r;
+    }
+    if (range == nullptr) return choice.id + " takes no " + limit.flag->name;
+    if (std::string error = WholeNumber(limit.value, limit.flag->name, range->low, range->high,
+                                        &choice.limits[range->limit]);
+        !error.empty()) {
+      return error;
+    }
+  }
+  if (request.command == CliCommand::kSheet) request.sheet.step = choice;
+  request.step = std::move(choice);
+  return {};
+}
+
+// What the limit flags given mean: with --step the step's limits (nothing
+// from the form goes with them), without it the form's fields, which only
+// generate, count and sheet have. An error text for a command line that
+// mixes the two or lacks a step it needs.
+std::string ApplyLimits(CliRequest& request, const std::vector<GivenLimit>& given,
+                        const Flag* notWithStep) {
+  if (request.hasStep) {
+    if (notWithStep != nullptr) {
+      return "'" + std::string(notWithStep->name) + "' does not go with '--step'";
+    }
+    return CheckStep(request, given);
+  }
+  if (request.command == CliCommand::kProblems) return "'problems' needs '--step'";
+  for (const GivenLimit& limit : given) {
+    if (limit.flag->text == nullptr) {
+      return "'" + std::string(limit.flag->name) + "' needs '--step'";
+    }
+    request.settings.*limit.flag->text = std::string(limit.value);
   }
   return {};
 }
@@ -327,19 +439,51 @@ std::string Synopsis(const CommandWord& command, size_t wordWidth) {
   line.append(wordWidth - std::strlen(command.word), ' ');
   const size_t indent = line.size() + 1;
   std::string text;
-  for (const Flag& flag : kFlags) {
-    if (!(flag.commands & command.mask)) continue;
-    std::string item = std::string("[") + flag.name;
-    if (const char* kind = ArgumentKind(flag)) item += std::string(" ") + kind;
-    item += "]";
-    if (line.size() + 1 + item.size() > 96) {
-      text += line + "\n";
-      line.assign(indent - 1, ' ');
+  // The flags the command needs first, then the others in brackets.
+  for (const bool required : {true, false}) {
+    for (const Flag& flag : kFlags) {
+      if (!(flag.commands & command.mask) || ((flag.requiredFor & command.mask) != 0) != required) {
+        continue;
+      }
+      std::string item = flag.name;
+      if (const char* kind = ArgumentKind(flag, command.mask)) item += std::string(" ") + kind;
+      if (!required) item = "[" + item + "]";
+      if (line.size() + 1 + item.size() > 96) {
+        text += line + "\n";
+        line.assign(indent - 1, ' ');
+      }
+      line += " " + item;
     }
-    line += " " + item;
   }
   while (line.back() == ' ') line.pop_back();
   return text + line + "\n";
+}
+
+// "3-1 to 4-7", the first and last of a run of steps, or the one step.
+std::string StepRun(std::string_view first, std::string_view last) {
+  return first == last ? std::string(first) : std::string(first) + " to " + std::string(last);
+}
+
+// The limit flags each step takes, with their ranges and defaults: a block
+// for each run of steps that take the same limits, in the curriculum's
+// order.
+std::string StepLimitsHelp() {
+  std::string text = "\nWith --step each limit flag takes a whole number N; the steps take:\n";
+  const std::span<const StepInfo* const> steps = StepInfos();
+  for (size_t first = 0, last; first < steps.size(); first = last + 1) {
+    last = first;
+    while (last + 1 < steps.size() && steps[last + 1]->limits.data() == steps[first]->limits.data()) {
+      ++last;
+    }
+    std::string left = "  " + StepRun(steps[first]->id, steps[last]->id);
+    for (const StepLimitRange& range : steps[first]->limits) {
+      left.resize(15, ' ');
+      text += left + range.flag + " " + std::to_string(range.low) + "-" + std::to_string(range.high) +
+              " (default " + std::to_string(range.byDefault) + ")\n";
+      left.clear();
+    }
+  }
+  return text;
 }
 
 }  // namespace
@@ -356,6 +500,8 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
 
   CliRequest request;
   request.command = command->command;
+  std::vector<GivenLimit> limits;
+  const Flag* notWithStep = nullptr;  // the first such flag given
   for (int k = 2; k < argc; ++k) {
     const std::string_view arg = argv[k];
     if (arg == "--help" || arg == "-h") return HelpRequest();
@@ -369,6 +515,7 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
       return UsageError((arg.starts_with("-") ? "unknown flag '" : "unexpected argument '") +
                         std::string(name) + "' for " + command->word);
     }
+    if (flag->notWithStep && notWithStep == nullptr) notWithStep = flag;
     if (flag->sheet && !flag->sheetKind) {
       if (equals != std::string_view::npos) {
         return UsageError("'" + std::string(name) + "' takes no value");
@@ -395,7 +542,15 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
     } else {
       return UsageError("'" + std::string(name) + "' needs a value");
     }
-    if (flag->sheet) {
+    if (flag->stepLimit) {
+      const auto same = std::find_if(limits.begin(), limits.end(),
+                                     [flag](const GivenLimit& l) { return l.flag == flag; });
+      if (same != limits.end()) {
+        same->value = value;
+      } else {
+        limits.push_back({flag, value});
+      }
+    } else if (flag->sheet) {
       if (std::string error = flag->sheet(value, request.sheet); !error.empty()) {
         return UsageError(std::move(error));
       }
@@ -403,6 +558,7 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
       request.*flag->requestText = std::string(value);
       if (flag->requestText == &CliRequest::pickText) request.hasPick = true;
       if (flag->requestText == &CliRequest::seedText) request.hasSeed = true;
+      if (flag->requestText == &CliRequest::stepText) request.hasStep = true;
     } else if (flag->text) {
       request.settings.*flag->text = std::string(value);
     } else if (std::string error = ApplyList(*flag, value, request.settings); !error.empty()) {
@@ -410,6 +566,9 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
     }
   }
   if (std::string error = CheckPick(request); !error.empty()) return UsageError(std::move(error));
+  if (std::string error = ApplyLimits(request, limits, notWithStep); !error.empty()) {
+    return UsageError(std::move(error));
+  }
   // Versions are picks from the seeds S, S+1, ...; a file is one sheet.
   if (request.command == CliCommand::kSheet && !request.settings.m_strInputFile.empty() &&
       (request.sheet.versions > 1 || request.hasPick || request.hasSeed)) {
@@ -440,7 +599,7 @@ std::string HelpText() {
   for (const Flag& flag : kFlags) {
     if (!Offered(flag.commands)) continue;
     std::string left = std::string("  ") + flag.name;
-    if (const char* kind = ArgumentKind(flag)) left += std::string(" ") + kind;
+    if (const char* kind = ArgumentKind(flag, 0)) left += std::string(" ") + kind;
     left.resize(27, ' ');
     std::string help = flag.help;
     if (flag.defaultText) {
@@ -465,8 +624,14 @@ std::string HelpText() {
       "digits 0-9.\n"
       "LIST is comma-separated; '' means none. A missing -o or -i is reported by the command.\n"
       "count prints tab-separated lines: problems N, with --bytes then bytes B, then\n"
-      "OP T R n for each operation, type and class that has problems; no file is written.\n";
+      "OP T R n for each operation, type and class that has problems; no file is written.\n"
+      "count --step prints problems N alone.\n"
+      "units prints ID, grade and name, tab-separated, a line for each step.\n"
+      "problems writes UTF-8 with LF line ends, its header line then ID,PROBLEM,ANSWER,\n"
+      "OTHER for each problem: ANSWER first as a textbook writes it, OTHER its other\n"
+      "form (the mixed number or the improper fraction) or ANSWER again.\n";
   text += MessageLinesHelp();
+  text += StepLimitsHelp();
   text +=
       "\n"
       "Exit status: 0 success or mystery, 1 the command reported a failure, 2 usage error.\n";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "commands/problem_settings.h"
@@ -9,7 +10,17 @@
 
 namespace vestro {
 
-enum class CliCommand { kGenerate, kConvert, kSheet, kMystery, kCount, kHelp, kUsageError };
+enum class CliCommand {
+  kGenerate,
+  kConvert,
+  kSheet,
+  kMystery,
+  kCount,
+  kUnits,
+  kProblems,
+  kHelp,
+  kUsageError
+};
 
 // Exit statuses of vestro-cli.
 inline constexpr int kExitSuccess = 0;  // success, or the mystery message
@@ -36,6 +47,12 @@ struct CliRequest {
   // The texts of --pick and --seed as given, before they are checked.
   std::string pickText;
   std::string seedText;
+  // count, problems and sheet --step ID: the step, its limits the defaults
+  // changed by the limit flags given, each checked against its range (a
+  // usage error outside it). For kSheet it is sheet.step as well.
+  std::optional<StepChoice> step;
+  bool hasStep = false;
+  std::string stepText;  // the ID as given
 };
 
 // Reads argv[1 ..]: the command word, then its flags in any order (a later
@@ -43,7 +60,8 @@ struct CliRequest {
 // its value whatever it looks like, or the part after "=" in --flag=VALUE;
 // texts are kept unchanged for the command's own checks, except the numbers
 // of --pick and --seed, which are checked here (a usage error when out of
-// range). "--help" or "-h" anywhere asks for the help text.
+// range), and those of --step and the limit flags with it. "--help" or
+// "-h" anywhere asks for the help text.
 [[nodiscard]] CliRequest ParseCommandLine(int argc, const char* const argv[]);
 
 // The synopsis, for a usage error.

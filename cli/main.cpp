@@ -1,4 +1,5 @@
-// vestro-cli: the form's commands from a terminal, and count.
+// vestro-cli: the form's commands from a terminal, count, and the curriculum's
+// steps (units, problems).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "commands/commands.h"
 #include "commands/count_command.h"
 #include "commands/messages.h"
+#include "commands/problems_command.h"
 #include "commands/stop_request.h"
 #include "commands/system_seed.h"
 #include "cli/cli_main.h"
@@ -41,9 +43,21 @@ int main(int argc, char* argv[]) {
     case CliCommand::kCount: {
       StopOnInterrupt();
       std::string report;
-      if (RunCount(request.settings, request.countBytes, &report)) {
+      if (request.step ? RunStepCount(*request.step, &report)
+                       : RunCount(request.settings, request.countBytes, &report)) {
         WriteTerminalText(TerminalStream::kOutput, report);
       }
+      break;
+    }
+    case CliCommand::kUnits:
+      WriteTerminalText(TerminalStream::kOutput, StepListText());
+      break;
+    case CliCommand::kProblems: {
+      StopOnInterrupt();
+      CTerminalOutput standardOutput;
+      const PickRequest pick{request.pickCount, request.hasSeed ? request.seed : SystemSeed()};
+      (void)RunProblems(*request.step, request.hasPick ? &pick : nullptr,
+                        request.settings.m_strOutputFile, standardOutput);
       break;
     }
     case CliCommand::kConvert:

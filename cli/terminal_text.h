@@ -3,7 +3,10 @@
 // terminal_text_win32.cpp).
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/text_stream.h"
 
 namespace vestro {
 
@@ -16,6 +19,18 @@ enum class TerminalStream { kOutput, kError };
 // on a Japanese Windows), each '\n' as CR LF; a character the code page has
 // no bytes for becomes '?'.
 void WriteTerminalText(TerminalStream stream, std::string_view utf8);
+
+// Standard output as the sink of a command's own bytes (problems without
+// -o): they go unchanged, so redirected output is the file -o would write.
+// On Windows a console gets them as text through WriteConsoleW, a
+// character split between two writes held back until it is whole.
+class CTerminalOutput final : public ByteSink {
+ public:
+  bool Write(const char* data, size_t size) override;
+
+ private:
+  std::string m_partial;  // a console's incomplete UTF-8 sequence
+};
 
 // The help text's lines on how the command's message is printed.
 [[nodiscard]] std::string_view MessageLinesHelp();

@@ -1,5 +1,8 @@
 #include "cli/terminal_text.h"
 
+#include <errno.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace vestro {
@@ -8,6 +11,17 @@ void WriteTerminalText(TerminalStream stream, std::string_view utf8) {
   std::FILE* file = stream == TerminalStream::kOutput ? stdout : stderr;
   std::fwrite(utf8.data(), 1, utf8.size(), file);
   std::fflush(file);
+}
+
+bool CTerminalOutput::Write(const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(STDOUT_FILENO, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
 }
 
 std::string_view MessageLinesHelp() {

@@ -13,13 +13,15 @@ namespace {
 // WriteConsoleW takes at most this many characters at once on old consoles.
 constexpr size_t kConsoleChunk = 8192;
 
-void WriteToConsole(HANDLE hOut, std::wstring_view text) {
+// False when the console took not all of text.
+bool WriteToConsole(HANDLE hOut, std::wstring_view text) {
   while (!text.empty()) {
     DWORD written = 0;
     const DWORD count = static_cast<DWORD>(std::min(text.size(), kConsoleChunk));
-    if (!WriteConsoleW(hOut, text.data(), count, &written, nullptr) || written == 0) return;
+    if (!WriteConsoleW(hOut, text.data(), count, &written, nullptr) || written == 0) return false;
     text.remove_prefix(written);
   }
+  return true;
 }
 
 // The bytes of text in code page, '\n' as CR LF.
@@ -44,15 +46,30 @@ std::string InCodePage(std::wstring_view text, UINT codePage) {
   return bytes;
 }
 
-void WriteAll(HANDLE hOut, std::string_view bytes) {
+// False when the file took not all of bytes.
+bool WriteAll(HANDLE hOut, std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD written = 0;
     if (!WriteFile(hOut, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written == 0) {
-      return;
+      return false;
     }
     bytes.remove_prefix(written);
   }
+  return true;
+}
+
+// The length of the part of utf8 that ends on a whole character: all of it
+// but an incomplete sequence at its end (at most 3 bytes).
+size_t WholeCharacters(std::string_view utf8) {
+  const size_t size = utf8.size();
+  for (size_t back = 1; back <= 3 && back <= size; ++back) {
+    const unsigned char c = static_cast<unsigned char>(utf8[size - back]);
+    if ((c & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    return length > back ? size - back : size;
+  }
+  return size;
 }
 
 }  // namespace
@@ -62,10 +79,25 @@ void WriteTerminalText(TerminalStream stream, std::string_view utf8) {
   if (hOut == nullptr || hOut == INVALID_HANDLE_VALUE) return;
   const std::wstring text = WideText(utf8);
   DWORD mode;
-  if (GetConsoleMode(hOut, &mode)) return WriteToConsole(hOut, text);
+  if (GetConsoleMode(hOut, &mode)) {
+    (void)WriteToConsole(hOut, text);
+    return;
+  }
   // 0 when the process has no console.
   const UINT console = GetConsoleOutputCP();
-  WriteAll(hOut, InCodePage(text, console != 0 ? console : GetACP()));
+  (void)WriteAll(hOut, InCodePage(text, console != 0 ? console : GetACP()));
+}
+
+bool CTerminalOutput::Write(const char* data, size_t size) {
+  const HANDLE hOut = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (hOut == nullptr || hOut == INVALID_HANDLE_VALUE) return false;
+  DWORD mode;
+  if (!GetConsoleMode(hOut, &mode)) return WriteAll(hOut, {data, size});
+  m_partial.append(data, size);
+  const size_t whole = WholeCharacters(m_partial);
+  const bool written = WriteToConsole(hOut, WideText(std::string_view(m_partial).substr(0, whole)));
+  m_partial.erase(0, whole);
+  return written;
 }
 
 std::string_view MessageLinesHelp() {

@@ -2,12 +2,22 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <memory>
 
 #include "commands/generate_args.h"
 #include "commands/stop_request.h"
 #include "engine/problem_count.h"
+#include "engine/step.h"
 
 namespace vestro {
+namespace {
+
+// "problems\tN\n", the first line of every count's report.
+void ProblemsLine(char* line, size_t size, uint64_t problems) {
+  std::snprintf(line, size, "problems\t%" PRIu64 "\n", problems);
+}
+
+}  // namespace
 
 bool RunCount(const ProblemSettings& settings, bool withBytes, std::string* report) {
   GenerateArgs args;
@@ -23,7 +33,7 @@ bool RunCount(const ProblemSettings& settings, bool withBytes, std::string* repo
     return false;
   }
   char line[64];
-  std::snprintf(line, sizeof line, "problems\t%" PRIu64 "\n", outcome.counts.Total());
+  ProblemsLine(line, sizeof line, outcome.counts.Total());
   report->assign(line);
   if (withBytes) {
     if (outcome.bytes == kBytesStopped) {
@@ -43,6 +53,15 @@ bool RunCount(const ProblemSettings& settings, bool withBytes, std::string* repo
       }
     }
   }
+  return true;
+}
+
+bool RunStepCount(const StepChoice& choice, std::string* report) {
+  const std::unique_ptr<Step> step = MakeStep(choice.id, choice.limits);
+  if (step == nullptr) return false;
+  char line[64];
+  ProblemsLine(line, sizeof line, step->Count());
+  report->assign(line);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/problem_settings.h"
+#include "commands/sheet_request.h"
 
 namespace vestro {
 
@@ -17,5 +18,10 @@ namespace vestro {
 // refusal, or, without a message, when a stop (app/stop_request.h) ended
 // the byte count.
 [[nodiscard]] bool RunCount(const ProblemSettings& settings, bool withBytes, std::string* report);
+
+// The count of a step of the curriculum at its limits (each within its
+// range): true with *report holding "problems\tN"; false, with nothing
+// shown, for an id that names no step.
+[[nodiscard]] bool RunStepCount(const StepChoice& choice, std::string* report);
 
 }  // namespace vestro

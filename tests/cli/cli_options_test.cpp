@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/problem_pick.h"
+#include "engine/step.h"
 #include "sheet/sheet_options.h"
 #include "sheet/sheet_texts.h"
 
@@ -164,6 +169,159 @@ TEST(CliOptions, HelpNamesTheLimitsTheFlagsTake) {
             std::string(SheetVersionMark(kMaxSheetVersions - 1)) + ",",
         "the title (default " + std::string(Utf8(SheetJpText::kTitle)) + ")"}) {
     EXPECT_NE(help.find(shown), std::string::npos) << shown;
+  }
+}
+
+// The step's default limits, each of changes then set.
+StepChoice ChoiceOf(const char* id, std::vector<std::pair<StepLimit, int>> changes = {}) {
+  StepChoice choice{id, DefaultLimits(*FindStep(id))};
+  for (const auto& [limit, value] : changes) choice.limits[limit] = value;
+  return choice;
+}
+
+bool SameChoice(const StepChoice& a, const StepChoice& b) {
+  return a.id == b.id && std::equal(std::begin(a.limits.value), std::end(a.limits.value),
+                                    std::begin(b.limits.value));
+}
+
+// With --step the limit flags are the step's, in any order, the last one
+// given winning; the form's fields keep their defaults. Without it the
+// form's four limits are the form's, as before.
+TEST(CliOptions, StepTakesItsLimitsFromTheLimitFlags) {
+  const struct {
+    std::vector<const char*> args;
+    CliCommand command;
+    std::optional<StepChoice> step;
+  } cases[] = {
+      {{"count", "--step", "4-6"}, CliCommand::kCount, ChoiceOf("4-6")},
+      {{"count", "--denom-max", "5", "--step=4-6", "--whole-max=99", "--denom-max", "7"},
+       CliCommand::kCount,
+       ChoiceOf("4-6", {{StepLimit::kDenomMax, 7}, {StepLimit::kWholeMax, 99}})},
+      {{"problems", "--step", "5-1", "--denom1-max", "0", "--denom2-max", "9999",
+        "--common-denom-max", "2", "--prime-denom-max", "0013"},
+       CliCommand::kProblems,
+       ChoiceOf("5-1", {{StepLimit::kDenom1Max, 0},
+                        {StepLimit::kDenom2Max, 9999},
+                        {StepLimit::kCommonDenomMax, 2},
+                        {StepLimit::kPrimeDenomMax, 13}})},
+      {{"problems", "--step", "5-5", "--common-denom-max", "9999", "--denom-max", "1"},
+       CliCommand::kProblems,
+       ChoiceOf("5-5", {{StepLimit::kCommonDenomMax, 9999}, {StepLimit::kDenomMax, 1}})},
+      {{"sheet", "--step", "6-1", "--factor-max", "2", "--columns", "1"}, CliCommand::kSheet,
+       ChoiceOf("6-1", {{StepLimit::kFactorMax, 2}})},
+      {{"count", "--denom1-max", "7"}, CliCommand::kCount, std::nullopt},
+      {{"units"}, CliCommand::kUnits, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::string line;
+    for (const char* a : c.args) line += std::string(" ") + a;
+    SCOPED_TRACE(line);
+    const CliRequest request = Parse(c.args);
+    EXPECT_EQ(request.error, "");
+    EXPECT_EQ(request.command, c.command);
+    ASSERT_EQ(request.step.has_value(), c.step.has_value());
+    ProblemSettings settings;
+    if (!c.step) {
+      if (c.command == CliCommand::kCount) settings.m_strDenom1Max = "7";
+      EXPECT_TRUE(request.settings == settings);
+      continue;
+    }
+    EXPECT_TRUE(SameChoice(*request.step, *c.step));
+    EXPECT_TRUE(request.settings == settings);
+    EXPECT_EQ(request.sheet.step.has_value(), c.command == CliCommand::kSheet);
+    if (request.sheet.step) {
+      EXPECT_TRUE(SameChoice(*request.sheet.step, *c.step));
+    }
+  }
+  EXPECT_EQ(Parse({"sheet", "--step", "6-1", "--columns", "1"}).sheet.options.columns, 1);
+}
+
+// Every limit of every step has its flag, which takes the ends of the
+// limit's range and refuses what lies beyond them.
+TEST(CliOptions, EveryStepsLimitsAreFlagsCheckedAgainstTheirRanges) {
+  for (const StepInfo* info : StepInfos()) {
+    for (const StepLimitRange& range : info->limits) {
+      const std::string id(info->id);
+      SCOPED_TRACE(id + " " + range.flag);
+      for (const int value : {range.low, range.high}) {
+        const std::string text = std::to_string(value);
+        const CliRequest request = Parse({"count", "--step", id.c_str(), range.flag, text.c_str()});
+        EXPECT_EQ(request.error, "");
+        ASSERT_TRUE(request.step.has_value());
+        EXPECT_EQ(request.step->limits[range.limit], value);
+      }
+      for (const int value : {range.low - 1, range.high + 1}) {
+        const std::string text = std::to_string(value);
+        EXPECT_EQ(Parse({"problems", "--step", id.c_str(), range.flag, text.c_str()}).error,
+                  std::string(range.flag) + " takes a whole number from " +
+                      std::to_string(range.low) + " to " + std::to_string(range.high) + ", not '" +
+                      text + "'");
+      }
+    }
+  }
+}
+
+TEST(CliOptions, StepUsageErrorsNameTheStepOrFlag) {
+  const struct {
+    std::vector<const char*> args;
+    const char* error;
+  } cases[] = {
+      {{"problems"}, "'problems' needs '--step'"},
+      {{"problems", "--denom-max", "5"}, "'problems' needs '--step'"},
+      {{"problems", "--step"}, "'--step' needs a value"},
+      {{"problems", "--step", "9-9"}, "unknown step '9-9' (see vestro-cli units)"},
+      {{"count", "--step", ""}, "unknown step '' (see vestro-cli units)"},
+      {{"sheet", "--step", "4-06"}, "unknown step '4-06' (see vestro-cli units)"},
+      {{"problems", "--step", "4-6", "--denom-max", "100"},
+       "--denom-max takes a whole number from 1 to 99, not '100'"},
+      {{"problems", "--step", "4-6", "--denom-max", " 5"},
+       "--denom-max takes a whole number from 1 to 99, not ' 5'"},
+      {{"problems", "--step", "4-6", "--whole-max="},
+       "--whole-max takes a whole number from 1 to 99, not ''"},
+      {{"count", "--step", "4-6", "--common-denom-max", "60"}, "4-6 takes no --common-denom-max"},
+      {{"sheet", "--denom2-max", "5", "--step", "5-6"}, "5-6 takes no --denom2-max"},
+      {{"count", "--step", "5-2", "--denom-max", "5"}, "5-2 takes no --denom-max"},
+      {{"count", "--denom-max", "5"}, "'--denom-max' needs '--step'"},
+      {{"sheet", "--whole-max", "5"}, "'--whole-max' needs '--step'"},
+      {{"count", "--step", "4-6", "--bytes"}, "'--bytes' does not go with '--step'"},
+      {{"count", "--ops", "add", "--step", "4-6"}, "'--ops' does not go with '--step'"},
+      {{"sheet", "--step", "4-6", "--types", "a"}, "'--types' does not go with '--step'"},
+      {{"sheet", "--step", "4-6", "-i", "in.csv"}, "'-i' does not go with '--step'"},
+      {{"problems", "--step", "4-6", "--seed", "5"}, "'--seed' needs '--pick'"},
+      {{"problems", "--step", "4-6", "--pick", "100001"},
+       "--pick takes a whole number from 1 to 100000, not '100001'"},
+      {{"problems", "--step", "4-6", "--ops", "add"}, "unknown flag '--ops' for problems"},
+      {{"problems", "--step", "4-6", "-i", "in.csv"}, "unknown flag '-i' for problems"},
+      {{"generate", "--step", "4-6"}, "unknown flag '--step' for generate"},
+      {{"generate", "--denom-max", "5"}, "unknown flag '--denom-max' for generate"},
+      {{"units", "--step", "4-6"}, "unknown flag '--step' for units"},
+      {{"units", "4-6"}, "unexpected argument '4-6' for units"},
+  };
+  for (const auto& c : cases) {
+    const CliRequest request = Parse(c.args);
+    EXPECT_EQ(request.command, CliCommand::kUsageError) << c.error;
+    EXPECT_EQ(request.error, c.error);
+  }
+}
+
+// The help lists the limits of every step with their ranges and defaults,
+// from the steps' own table.
+TEST(CliOptions, HelpNamesEachStepsLimits) {
+  const std::string help = HelpText();
+  for (const char* shown : {"\n  3-1 to 4-7   --denom-max 1-99 (default 10)\n"
+                            "               --whole-max 1-99 (default 3)\n  5-1 to 5-4   ",
+                            "  vestro-cli problems --step ID [-o FILE] [--denom-max N]",
+                            "  vestro-cli units\n"}) {
+    EXPECT_NE(help.find(shown), std::string::npos) << shown;
+  }
+  for (const StepInfo* info : StepInfos()) {
+    for (const StepLimitRange& range : info->limits) {
+      EXPECT_NE(help.find(std::string(range.flag) + " " + std::to_string(range.low) + "-" +
+                          std::to_string(range.high) + " (default " +
+                          std::to_string(range.byDefault) + ")\n"),
+                std::string::npos)
+          << info->id << " " << range.flag;
+    }
   }
 }
 

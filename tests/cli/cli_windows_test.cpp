@@ -62,6 +62,32 @@ TEST_F(CliWindows, MessagesWithNoConsoleAreInTheAnsiCodePage) {
   }
 }
 
+// The steps' list is terminal text, in the ANSI code page with CR LF; a
+// step's problems keep their own bytes, UTF-8 with LF, on standard output
+// as in the file -o names.
+TEST_F(CliWindows, UnitsAreTerminalTextAndProblemsKeepTheirBytes) {
+  const Outcome units = Cli({"units"});
+  EXPECT_EQ(units.status, 0);
+  EXPECT_TRUE(units.out.starts_with(Line("3-1\t3年\t3年 同分母のたし算（答えが1より小さい）") +
+                                    Line("3-2\t3年\t3年 同分母のたし算（答えが1）")));
+  const char kLines[] =
+      "# 4-6 4年 帯分数のひき算（くり下がりあり）, all 3\n"
+      "4-6,1 1/3 - 2/3,2/3,2/3\n"
+      "4-6,2 1/3 - 2/3,1 2/3,5/3\n"
+      "4-6,2 1/3 - 1 2/3,2/3,2/3\n";
+  std::vector<std::string> args = {"problems", "--step", "4-6", "--denom-max", "3", "--whole-max", "2"};
+  const Outcome out = Cli(args);
+  EXPECT_EQ(out.status, 0);
+  EXPECT_EQ(out.out, kLines);
+  EXPECT_EQ(out.err, "");
+  const std::string file = folder / "problems.csv";
+  args.insert(args.end(), {"-o", file});
+  const Outcome made = Cli(args);
+  EXPECT_EQ(made.status, 0);
+  EXPECT_EQ(made.out, Line("問題を作成しました。"));
+  EXPECT_EQ(ReadBytes(file), kLines);
+}
+
 // Paths come from the wide command line, so names code page 932 has no
 // bytes for reach the file system whole.
 TEST_F(CliWindows, NamesOutsideCodePage932WorkFromTheCommandLine) {

@@ -1,14 +1,12 @@
 // vestro-cli count and generate --pick as a script sees them.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "commands/command_files.h"
+#include "tests/cli/cli_interrupt.h"
 #include "tests/commands/temp_folder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_output.h"
@@ -129,15 +127,8 @@ TEST_F(CountPickCli, CtrlCEndsALongByteCount) {
   ChildProcess cli(folder / "long", VESTRO_CLI,
                    {"count", "--bytes", "--denom1-max", "9999", "--denom2-max", "9999",
                     "--prime-denom-max", "9999", "--common-denom-max", "9999"});
-  // Without its handler Ctrl-C would end the count the same way, by
-  // SIGINT with nothing printed: the signal is sent once the program has
-  // its own handler, so the stop goes through it.
-  ASSERT_TRUE(cli.WaitUntilCatches(SIGINT, 10s)) << "Ctrl-C is never caught";
-  std::this_thread::sleep_for(50ms);
-  ASSERT_EQ(kill(cli.pid(), SIGINT), 0);
-  ASSERT_TRUE(cli.WaitFor(10s)) << "still running after Ctrl-C";
-  EXPECT_TRUE(WIFSIGNALED(cli.status()) && WTERMSIG(cli.status()) == SIGINT)
-      << "status " << cli.status();
+  InterruptAndExpectTheEnd(cli, 50ms);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(cli.out(), "");
   EXPECT_EQ(cli.err(), "");
 }
