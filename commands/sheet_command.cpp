@@ -1,6 +1,7 @@
 #include "commands/sheet_command.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,10 @@
 #include "commands/setting_flags.h"
 #include "commands/sheet_exporter.h"
 #include "commands/stop_request.h"
+#include "engine/problem.h"
 #include "engine/problem_pick.h"
+#include "engine/step.h"
+#include "engine/step_texts.h"
 #include "engine/text_stream.h"
 #include "engine/worked_problem.h"
 #include "platform/afx_message_box.h"
@@ -37,11 +41,14 @@ void ReadProblems(TextReader& in, std::vector<SheetProblem>* problems, std::stri
       if (text.starts_with("# pick ") && pickNote->empty()) *pickNote = text.substr(2);
       continue;
     }
-    SheetProblem p;
-    if (!AcceptProblemLine(piece, &p.fields, &p.work)) continue;
+    CompactFields fields;
+    WorkedProblem work;
+    if (!AcceptProblemLine(piece, &fields, &work)) continue;
     // A sheet draws fractions over positive numbers only; the converter's
     // odd lines with negative denominators have no place on one.
-    if (p.fields.g <= 0 || p.fields.i <= 0 || p.work.answerDenominator <= 0) continue;
+    if (fields.g <= 0 || fields.i <= 0 || work.answerDenominator <= 0) continue;
+    SheetProblem p;
+    if (!DescribedProblem(fields, &p)) continue;
     problems->push_back(p);
     if (problems->size() > kMaxSheetProblems) return;
   }
@@ -78,6 +85,19 @@ class BufferedSink final : public ByteSink {
   uint64_t taken_ = 0;
 };
 
+// Adds version k of count to *versions with its note: the command that
+// makes the sheet again, and with more than one version its mark and seed.
+SheetVersion& AddVersion(std::vector<SheetVersion>* versions, const std::string& note, int k,
+                         int count, uint64_t seed) {
+  SheetVersion& version = versions->emplace_back();
+  version.mark = count > 1 ? k : -1;
+  version.footerNote = note;
+  if (count > 1) {
+    version.footerNote += " (" + std::string(SheetVersionMark(k)) + ": seed " + std::to_string(seed) + ")";
+  }
+  return version;
+}
+
 // The versions of a picked sheet, as LayOutSheetPick describes them. False
 // with the refusal in *refused when a field or a limit was refused.
 bool PickVersions(const ProblemSettings& settings, const SheetRequest& sheet,
@@ -99,20 +119,67 @@ bool PickVersions(const ProblemSettings& settings, const SheetRequest& sheet,
       refused->Refuse(outcome.refused);
       return false;
     }
-    SheetVersion& version = versions->emplace_back();
-    version.mark = count > 1 ? k : -1;
-    version.footerNote = note;
-    if (count > 1) {
-      version.footerNote += " (" + std::string(SheetVersionMark(k)) + ": seed " + std::to_string(seed) + ")";
-    }
+    SheetVersion& version = AddVersion(versions, note, k, count, seed);
     for (const PickedProblem& p : outcome.problems) {
       SheetProblem problem;
-      problem.fields = {p.type, p.cls, p.c, p.g, p.op, p.j, p.i};
       // Every generated problem passes: the work is that of its line.
-      if (WorkProblem(problem.fields, &problem.work)) version.problems.push_back(problem);
+      if (DescribedProblem({p.type, p.cls, p.c, p.g, p.op, p.j, p.i}, &problem)) {
+        version.problems.push_back(problem);
+      }
     }
   }
   return true;
+}
+
+// The command that makes a step's sheet again: "vestro-cli sheet --step 4-6
+// --denom-max 10 --whole-max 3 --pick 20 --seed 42", the step's limits in
+// the order it lists them, then --versions when there are more than one.
+std::string StepPickNote(const StepChoice& step, uint64_t pickCount, uint64_t seed, int versions) {
+  std::string note = "vestro-cli sheet --step " + step.id;
+  if (const StepInfo* info = FindStep(step.id)) {
+    for (const StepLimitRange& range : info->limits) {
+      note += " " + std::string(range.flag) + " " + std::to_string(step.limits[range.limit]);
+    }
+  }
+  note += " --pick " + std::to_string(pickCount) + " --seed " + std::to_string(seed);
+  if (versions > 1) note += " --versions " + std::to_string(versions);
+  return note;
+}
+
+// The versions of a step's sheet, as LayOutSheetPick describes them: each
+// a pick from the step with its limits, answered in every form. An id that
+// names no step gives versions without problems.
+void PickStepVersions(const SheetRequest& sheet, std::vector<SheetVersion>* versions) {
+  const StepChoice& choice = *sheet.step;
+  const std::unique_ptr<Step> step = MakeStep(choice.id, choice.limits);
+  const int count = sheet.versions;  // 1 .. kMaxSheetVersions, checked by the callers
+  const std::string note = StepPickNote(choice, sheet.pickCount, sheet.seed, count);
+  for (int k = 0; k < count; ++k) {
+    const uint64_t seed = sheet.seed + static_cast<uint64_t>(k);
+    SheetVersion& version = AddVersion(versions, note, k, count, seed);
+    if (step == nullptr) continue;
+    for (const Problem& p : step->Pick(sheet.pickCount, seed)) {
+      version.problems.push_back(SheetProblem{p, true});
+    }
+  }
+}
+
+// The versions of a pick: from the step the request names, else from the
+// settings. False with the refusal in *refused as PickVersions.
+bool PickSheetVersions(const ProblemSettings& settings, const SheetRequest& sheet,
+                       std::vector<SheetVersion>* versions, SheetPages* refused) {
+  if (!sheet.step) return PickVersions(settings, sheet, versions, refused);
+  PickStepVersions(sheet, versions);
+  return true;
+}
+
+// The request a sheet is laid out and titled by: a step's sheet without a
+// title of its own takes the step's name.
+SheetRequest TitledRequest(const SheetRequest& sheet) {
+  SheetRequest titled = sheet;
+  if (!sheet.step || !sheet.options.title.empty()) return titled;
+  if (const StepTextEntry* text = StepText(sheet.step->id)) titled.options.title = text->name;
+  return titled;
 }
 
 // The versions laid out, or the refusal: no usable problem, too many, no
@@ -200,13 +267,14 @@ SheetPages& SheetPages::Refuse(RefusedLimit limit) {
   return *this;
 }
 
-void RunSheet(const ProblemSettings& settings, const SheetRequest& sheet) {
-  if (!VersionsInRange(sheet)) return ShowMessage(CommandMessage::kSheetVersionsField);
+void RunSheet(const ProblemSettings& settings, const SheetRequest& request) {
+  if (!VersionsInRange(request)) return ShowMessage(CommandMessage::kSheetVersionsField);
   std::vector<SheetVersion> versions;
   CInputFile input;
+  const SheetRequest sheet = settings.m_strInputFile.empty() ? TitledRequest(request) : request;
   if (settings.m_strInputFile.empty()) {
     SheetPages refused;
-    if (!PickVersions(settings, sheet, &versions, &refused)) return ShowRefusal(refused);
+    if (!PickSheetVersions(settings, sheet, &versions, &refused)) return ShowRefusal(refused);
     if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
   } else {
     if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
@@ -230,11 +298,12 @@ SheetPages LayOutSheetFile(const ProblemSettings& settings, const SheetRequest& 
   return LayOutVersions(versions, sheet);
 }
 
-SheetPages LayOutSheetPick(const ProblemSettings& settings, const SheetRequest& sheet) {
+SheetPages LayOutSheetPick(const ProblemSettings& settings, const SheetRequest& request) {
   SheetPages pages;
-  if (!VersionsInRange(sheet)) return pages.Refuse(CommandMessage::kSheetVersionsField);
+  if (!VersionsInRange(request)) return pages.Refuse(CommandMessage::kSheetVersionsField);
+  const SheetRequest sheet = TitledRequest(request);
   std::vector<SheetVersion> versions;
-  if (!PickVersions(settings, sheet, &versions, &pages)) return pages;
+  if (!PickSheetVersions(settings, sheet, &versions, &pages)) return pages;
   return LayOutVersions(versions, sheet);
 }
 

@@ -16,10 +16,11 @@
 namespace vestro {
 
 // Takes the problems either from the compact file m_strInputFile (shared for
-// reading): its correctly labelled lines, pieces starting with '#' skipped,
-// a "# pick" header the footer's note; or, when no input file is named, as
-// the pick LayOutSheetPick makes. Lays them out and writes the PDF to
-// m_strOutputFile, handled as convert handles its output:
+// reading): its correctly labelled lines as described problems, pieces
+// starting with '#' skipped, a "# pick" header the footer's note (sheet.step
+// is not looked at); or, when no input file is named, as the pick
+// LayOutSheetPick makes, titled as it titles it. Lays them out and writes
+// the PDF to m_strOutputFile, handled as convert handles its output:
 // never the input under any name, exclusive, write errors reported. Ends by
 // showing one message. A refused sheet (no usable problem, more than
 // kMaxSheetProblems, a layout the paper cannot hold) writes nothing: the
@@ -58,6 +59,16 @@ struct SheetPages {
 // rejected field (its message), a refused limit (the generator's message),
 // no problem, no Japanese font or a layout the paper cannot hold; shows no
 // message. The settings' file names are not read.
+//
+// With sheet.step set the settings are not looked at: each version is
+// MakeStep(id, limits)->Pick(sheet.pickCount, seed) for its seed, its key
+// answering each problem in every form (SheetProblem::allForms); the title,
+// when sheet.options.title is empty, is the step's name (StepText); the
+// footer is "vestro-cli sheet --step 4-6 --denom-max 10 --whole-max 3
+// --pick 20 --seed 42" with the step's limit flags (StepInfo::limits) and
+// values, then --versions, the mark and the seed as above. A step with no
+// problem for its limits (or an id that names none) is refused as having
+// no problems.
 [[nodiscard]] SheetPages LayOutSheetPick(const ProblemSettings& settings, const SheetRequest& sheet);
 
 }  // namespace vestro

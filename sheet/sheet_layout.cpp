@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/japanese_texts.h"
+#include "engine/problem_working.h"
 #include "sheet/sheet_style.h"
 #include "sheet/sheet_texts.h"
 
@@ -42,19 +43,58 @@ class Metrics {
 };
 
 // A piece of a row of mathematics: a text centred on the bar line, a
-// stacked fraction, or a space.
+// stacked fraction, a space, or factors over one bar.
 struct Piece {
-  enum Kind { kText, kFraction, kSpace } kind;
+  enum Kind { kText, kFraction, kSpace, kProduct } kind;
   std::string top;     // the text, or the numerator
   std::string bottom;  // the denominator
   double space = 0;    // ems, for kSpace
+  std::vector<WorkFactor> over, under;  // kProduct
 };
 
-Piece TextPiece(std::string text) { return {Piece::kText, std::move(text), {}, 0}; }
+Piece TextPiece(std::string text) { return {Piece::kText, std::move(text), {}, 0, {}, {}}; }
 Piece FractionPiece(std::string top, std::string bottom) {
-  return {Piece::kFraction, std::move(top), std::move(bottom), 0};
+  return {Piece::kFraction, std::move(top), std::move(bottom), 0, {}, {}};
 }
-Piece SpacePiece(double ems) { return {Piece::kSpace, {}, {}, ems}; }
+Piece SpacePiece(double ems) { return {Piece::kSpace, {}, {}, ems, {}, {}}; }
+Piece ProductPiece(std::vector<WorkFactor> over, std::vector<WorkFactor> under) {
+  return {Piece::kProduct, {}, {}, 0, std::move(over), std::move(under)};
+}
+
+// Lays factors joined by 「×」 along the baseline y from x, at size; adds
+// the items to page when it is not null. A cancelled factor is struck
+// through, with what is left of it smaller beside it: at the top of the
+// digits' ink above the bar (above), at their foot below it. Returns the
+// width.
+double PlaceFactors(Metrics& metrics, const std::vector<WorkFactor>& factors, double x, double y,
+                    double size, bool above, SheetInk ink, SheetPage* page) {
+  const SheetFont font = SheetFont::kGothic;
+  const double start = x;
+  const TextExtent digits = metrics.At(font, size, "0123456789");
+  const double leftSize = kStyle.cancelledSize * size;
+  const TextExtent small = metrics.At(font, leftSize, "0123456789");
+  const std::string times = Text(SheetJpText::kTimes);
+  for (size_t k = 0; k < factors.size(); ++k) {
+    if (k > 0) {
+      if (page) page->texts.push_back({x, y, size, font, ink, times});
+      x += metrics.Width(font, size, times);
+    }
+    const WorkFactor& f = factors[k];
+    const double width = metrics.Width(font, size, f.value);
+    if (page) page->texts.push_back({x, y, size, font, ink, f.value});
+    if (!f.left.empty()) {
+      if (page) {
+        page->lines.push_back({x, y + digits.descent, x + width, y - digits.ascent,
+                               std::max(kStyle.barMinWidth, kStyle.barWidth * size), ink});
+        const double leftY = above ? y - digits.ascent + small.ascent : y + digits.descent - small.descent;
+        page->texts.push_back({x + width, leftY, leftSize, font, ink, f.left});
+      }
+      x += metrics.Width(font, leftSize, f.left);
+    }
+    x += width;
+  }
+  return x - start;
+}
 
 // Lays pieces along a row whose bar line is at barY, from x, at size; adds
 // the items to page when it is not null. Returns the row's width.
@@ -94,6 +134,22 @@ double PlaceRow(Metrics& metrics, const std::vector<Piece>& pieces, double x, do
         x += bar;
         break;
       }
+      case Piece::kProduct: {
+        const double wt = PlaceFactors(metrics, piece.over, 0, 0, size, true, ink, nullptr);
+        const double wb = PlaceFactors(metrics, piece.under, 0, 0, size, false, ink, nullptr);
+        const double bar = std::max(wt, wb) + 2 * kStyle.barOverhang * size;
+        if (page) {
+          const double gap = kStyle.barGap * size;
+          PlaceFactors(metrics, piece.over, x + (bar - wt) / 2, barY - gap - digits.descent, size,
+                       true, ink, page);
+          PlaceFactors(metrics, piece.under, x + (bar - wb) / 2, barY + gap + digits.ascent, size,
+                       false, ink, page);
+          page->lines.push_back(
+              {x, barY, x + bar, barY, std::max(kStyle.barMinWidth, kStyle.barWidth * size), ink});
+        }
+        x += bar;
+        break;
+      }
     }
   }
   return x - start;
@@ -105,7 +161,16 @@ double HalfHeight(Metrics& metrics, double size) {
   return kStyle.barGap * size + digits.ascent + digits.descent;
 }
 
-Piece SignPiece(char op) { return TextPiece(Text(op == '+' ? JpText::kSignPlus : JpText::kSignMinus)); }
+// The sign the sheet prints for '+', '-', '*', ':' and '='.
+std::string SignText(char sign) {
+  switch (sign) {
+    case '+': return Text(JpText::kSignPlus);
+    case '-': return Text(JpText::kSignMinus);
+    case '*': return Text(SheetJpText::kTimes);
+    case ':': return Text(SheetJpText::kDivide);
+    default: return Text(JpText::kSignEquals);
+  }
+}
 
 void AddSign(std::vector<Piece>& row, std::string sign) {
   row.push_back(SpacePiece(kStyle.signGap));
@@ -113,86 +178,105 @@ void AddSign(std::vector<Piece>& row, std::string sign) {
   row.push_back(SpacePiece(kStyle.signGap));
 }
 
-// The answer: a whole number, a fraction, or with mixed numbers a whole
-// number beside a proper fraction.
-void AddAnswer(std::vector<Piece>& row, int numerator, int denominator, bool mixed) {
-  if (denominator == 1) {
-    row.push_back(TextPiece(Number(numerator)));
-    return;
-  }
-  const MixedNumber m = ToMixedNumber(numerator, denominator);
-  if (!mixed || m.whole == 0 || m.numerator == 0) {
-    if (m.numerator == 0) {
-      row.push_back(TextPiece(Number(m.whole)));
+// A numerator or denominator of the working ("1*3", "25+21", "46:2") with
+// the sheet's signs: '*' ×, ':' ÷, and '+' or '-' after a digit ＋ or －; a
+// '-' anywhere else is a negative number's own sign and stays as it is.
+std::string WithSigns(const std::string& expression) {
+  std::string out;
+  char previous = 0;
+  for (const char ch : expression) {
+    const bool afterDigit = previous >= '0' && previous <= '9';
+    if (ch == '*') {
+      out += Text(SheetJpText::kTimes);
+    } else if (ch == ':') {
+      out += Text(SheetJpText::kDivide);
+    } else if ((ch == '+' || ch == '-') && afterDigit) {
+      out += SignText(ch);
     } else {
-      row.push_back(FractionPiece(Number(numerator), Number(denominator)));
+      out += ch;
     }
-    return;
+    previous = ch;
   }
-  row.push_back(TextPiece(Number(m.whole)));
-  row.push_back(SpacePiece(kStyle.mixedGap));
-  row.push_back(FractionPiece(Number(std::abs(m.numerator)), Number(m.denominator)));
+  return out;
 }
 
-// "c/g ＋ j/i ＝", the problem as the sheet shows it.
+// An item of the working, or a term: a mixed number is its whole part
+// centred on the bar line, a small gap, then its fraction.
+void AddItem(std::vector<Piece>& row, const WorkItem& item) {
+  switch (item.kind) {
+    case WorkItem::kWord:
+      row.push_back(TextPiece(Text(item.word == WorkWord::kCommon ? SheetJpText::kStepCommon
+                                                                  : SheetJpText::kStepReduce)));
+      row.push_back(SpacePiece(kStyle.stepWordGap));
+      return;
+    case WorkItem::kSign:
+      AddSign(row, SignText(item.sign));
+      return;
+    case WorkItem::kNumber:
+      row.push_back(TextPiece(item.whole));
+      return;
+    case WorkItem::kMixed:
+      row.push_back(TextPiece(item.whole));
+      row.push_back(SpacePiece(kStyle.mixedGap));
+      [[fallthrough]];
+    case WorkItem::kFraction:
+      row.push_back(FractionPiece(WithSigns(item.top), WithSigns(item.bottom)));
+      return;
+    case WorkItem::kProduct:
+      row.push_back(ProductPiece(item.over, item.under));
+      return;
+  }
+}
+
+// A described problem's answer n/d as its key has always shown it: a whole
+// number, the fraction, or with mixed a whole number beside a proper
+// fraction (the sign on the whole number).
+Term DescribedAnswer(int numerator, int denominator, bool mixed) {
+  if (denominator == 1) return Term::Whole(numerator);
+  const MixedNumber m = ToMixedNumber(numerator, denominator);
+  if (m.numerator == 0) return Term::Whole(m.whole);
+  if (!mixed || m.whole == 0) return Term::Fraction(numerator, denominator);
+  return Term::Mixed(m.whole, std::abs(m.numerator), m.denominator);
+}
+
+// "c/g ＋ j/i ＝", the problem as the sheet shows it: its terms and signs.
 std::vector<Piece> ProblemPieces(const SheetProblem& p) {
   std::vector<Piece> row;
-  row.push_back(FractionPiece(Number(p.fields.c), Number(p.fields.g)));
-  AddSign(row, std::string(SignPiece(p.fields.op).top));
-  row.push_back(FractionPiece(Number(p.fields.j), Number(p.fields.i)));
-  AddSign(row, Text(JpText::kSignEquals));
+  for (int k = 0; k < p.termCount; ++k) {
+    if (k > 0) AddSign(row, SignText(p.ops[k - 1]));
+    AddItem(row, WorkTerm(p.terms[k]));
+  }
+  AddSign(row, SignText('='));
   return row;
 }
 
+// The answer after the problem's 「＝」: one form, or every form with the
+// second in parentheses (SheetProblem::allForms).
 std::vector<Piece> AnswerPieces(const SheetProblem& p, bool mixed) {
   std::vector<Piece> row;
-  AddAnswer(row, p.work.answerNumerator, p.work.answerDenominator, mixed);
+  if (p.described && !p.allForms) {
+    AddItem(row, WorkTerm(DescribedAnswer(p.work.answerNumerator, p.work.answerDenominator, mixed)));
+    return row;
+  }
+  const AnswerForms answer = AnswerOf(p);
+  AddItem(row, WorkTerm(answer.forms[0]));
+  if (p.allForms && answer.count == 2) {
+    row.push_back(TextPiece(Text(SheetJpText::kFormOpen)));
+    AddItem(row, WorkTerm(answer.forms[1]));
+    row.push_back(TextPiece(Text(SheetJpText::kFormClose)));
+  }
   return row;
 }
 
-// The working, in the full problem line's steps: to the common denominator
-// with the multipliers (for different denominators), the sum or difference
-// over L, and the reduction by G. Each group is one run of pieces; a group
-// may be wrapped between pieces.
+// The working (WorkingOf), each group one run of pieces; a group may be
+// wrapped between pieces. A group that starts with its sign (「＝ …」)
+// goes on the run before it, as one line of working written on.
 std::vector<std::vector<Piece>> WorkingGroups(const SheetProblem& p, bool mixed) {
-  const CompactFields& f = p.fields;
-  const WorkedProblem& w = p.work;
-  const std::string times = Text(SheetJpText::kTimes);
-  const std::string sign = std::string(SignPiece(f.op).top);
   std::vector<std::vector<Piece>> groups;
-  std::vector<Piece> common;
-  if (f.g != f.i) {
-    common.push_back(TextPiece(Text(SheetJpText::kStepCommon)));
-    common.push_back(SpacePiece(kStyle.stepWordGap));
-    common.push_back(FractionPiece(Number(f.c) + times + Number(w.firstMultiplier),
-                                   Number(f.g) + times + Number(w.firstMultiplier)));
-    AddSign(common, sign);
-    common.push_back(FractionPiece(Number(f.j) + times + Number(w.secondMultiplier),
-                                   Number(f.i) + times + Number(w.secondMultiplier)));
-    AddSign(common, Text(JpText::kSignEquals));
-  }
-  common.push_back(FractionPiece(Number(w.firstScaled) + sign + Number(w.secondScaled),
-                                 Number(w.common)));
-  AddSign(common, Text(JpText::kSignEquals));
-  common.push_back(FractionPiece(Number(w.result), Number(w.common)));
-  if (w.cls == 'C') {
-    AddSign(common, Text(JpText::kSignEquals));
-    AddAnswer(common, w.answerNumerator, w.answerDenominator, mixed);
-  }
-  groups.push_back(std::move(common));
-  if (w.cls == 'B') {
-    std::vector<Piece> reduce;
-    const std::string divide = Text(SheetJpText::kDivide) + Number(w.reducer);
-    reduce.push_back(TextPiece(Text(SheetJpText::kStepReduce)));
-    reduce.push_back(SpacePiece(kStyle.stepWordGap));
-    reduce.push_back(FractionPiece(Number(w.result) + divide, Number(w.common) + divide));
-    AddSign(reduce, Text(JpText::kSignEquals));
-    AddAnswer(reduce, w.answerNumerator, w.answerDenominator, false);
-    if (mixed && w.answerNumerator > w.answerDenominator) {
-      AddSign(reduce, Text(JpText::kSignEquals));
-      AddAnswer(reduce, w.answerNumerator, w.answerDenominator, true);
-    }
-    groups.push_back(std::move(reduce));
+  for (const WorkGroup& group : WorkingOf(p, mixed)) {
+    const bool goesOn = !groups.empty() && !group.empty() && group[0].kind == WorkItem::kSign;
+    std::vector<Piece>& pieces = goesOn ? groups.back() : groups.emplace_back();
+    for (const WorkItem& item : group) AddItem(pieces, item);
   }
   return groups;
 }

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/worked_problem.h"
+#include "engine/problem.h"
 #include "sheet/sheet_options.h"
 
 namespace vestro {
@@ -95,10 +95,14 @@ inline constexpr double kMaxDigitSize = 18.0;
 // The smallest size of the working in a key.
 inline constexpr double kMinWorkingSize = 6.0;
 
-// A problem on a sheet, as AcceptProblemLine gave it.
-struct SheetProblem {
-  CompactFields fields;
-  WorkedProblem work;
+// A problem on a sheet: its terms and operators, with how the key answers
+// it. A described problem of the form's settings (DescribedProblem) is
+// answered in one form, as its problem line always has been: the reduced
+// answer, a mixed number with SheetOptions::mixedNumbers. A step's problem
+// is answered in every form AnswerOf gives, the first one first and the
+// other in parentheses: 「19/12（1 7/12）」.
+struct SheetProblem : Problem {
+  bool allForms = false;
 };
 
 // One sheet of a PDF: its problems, numbered from 1, and its key.
@@ -129,7 +133,7 @@ struct SheetLayout {
 
 // Lays out every version in turn: its problem pages, then, with
 // SheetAnswers::kPages, its key, whose pages hold the same problems in the
-// same cells with their reduced answers (and the working with steps).
+// same cells with their answers (and with steps the working, WorkingOf).
 // Problems run down the first column, then the next; each page has the
 // title (with the version's mark), the name line unless turned off, and a
 // footer with the page number and the version's note. One digit size serves

@@ -59,6 +59,7 @@ struct SheetStyle {
   double barMinWidth = 0.5;         //   this many points
   double signGap = 0.32;            // around a sign
   double mixedGap = 0.08;           // between a mixed number's whole part and fraction
+  double cancelledSize = 0.6;       // of the size: what is left of a cancelled factor
   double rowPadTop = 0.45;          // above the numerators' ink
   double rowPadBottom = 0.35;       // below the denominators' ink
   double cellPadX = 0.45;           // inside a cell, left and right

@@ -19,6 +19,8 @@ constexpr SheetJpTextEntry kTable[] = {
     {SheetJpText::kStepReduce, "約分"sv},
     {SheetJpText::kTimes, "×"sv},
     {SheetJpText::kDivide, "÷"sv},
+    {SheetJpText::kFormOpen, "（"sv},
+    {SheetJpText::kFormClose, "）"sv},
     {SheetJpText::kVersionA, "A"sv},
     {SheetJpText::kVersionB, "B"sv},
     {SheetJpText::kVersionC, "C"sv},

@@ -21,6 +21,8 @@ enum class SheetJpText {
   kStepReduce,  // working: reducing
   kTimes,       // working: multiplier
   kDivide,      // working: divisor
+  kFormOpen,    // key: an answer's other form in parentheses, 「19/12（1 7/12）」
+  kFormClose,
   kVersionA,    // version marks beside the title, one for each version
   kVersionB,
   kVersionC,

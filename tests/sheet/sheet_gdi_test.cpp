@@ -12,6 +12,7 @@
 #include "engine/worked_problem.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/win32/sheet_gdi_painter.h"
+#include "tests/sheet/line_problem.h"
 #include "sheet/win32/sheet_pdf_printer.h"
 
 #define NOMINMAX
@@ -27,7 +28,7 @@ SheetVersion Version(size_t n) {
   SheetVersion v;
   for (size_t k = 0; k < n; ++k) {
     SheetProblem p;
-    EXPECT_TRUE(AcceptProblemLine(lines[k % std::size(lines)], &p.fields, &p.work));
+    EXPECT_TRUE(LineProblem(lines[k % std::size(lines)], &p));
     v.problems.push_back(p);
   }
   v.footerNote = "pick 7 of 6674, seed 42";

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/worked_problem.h"
+#include "sheet/sheet_style.h"
+#include "tests/sheet/line_problem.h"
 #include "tests/support/fixed_measurer.h"
 
 namespace vestro {
@@ -13,7 +19,7 @@ namespace {
 
 SheetProblem Problem(const char* line) {
   SheetProblem p;
-  EXPECT_TRUE(AcceptProblemLine(line, &p.fields, &p.work)) << line;
+  EXPECT_TRUE(LineProblem(line, &p)) << line;
   return p;
 }
 
@@ -253,6 +259,184 @@ TEST(SheetLayout, KeyCellsShowTheAnswerAndTheWorking) {
     for (const SheetText& t : layout.pages[0].texts) onSheet += Inside(InkOf(t), layout.pages[0].cells[0]);
     EXPECT_EQ(onSheet, 7u) << c.line;
   }
+}
+
+// A step's problem: its terms and operators, answered in every form.
+SheetProblem StepProblem(std::initializer_list<Term> terms, const char* ops, bool reduce = true) {
+  SheetProblem p;
+  p.termCount = 0;
+  for (const Term& t : terms) p.terms[p.termCount++] = t;
+  for (int k = 0; k + 1 < p.termCount; ++k) p.ops[k] = ops[k];
+  p.reduce = reduce;
+  p.allForms = true;
+  return p;
+}
+
+// The texts whose ink lies in the first cell of page, in the order drawn.
+std::vector<const SheetText*> FirstCellTexts(const SheetPage& page) {
+  std::vector<const SheetText*> inCell;
+  for (const SheetText& t : page.texts) {
+    if (Inside(InkOf(t), page.cells[0])) inCell.push_back(&t);
+  }
+  return inCell;
+}
+
+// A mixed number is set as a textbook sets it: the whole part in the
+// digits' face and size, its ink centred on the fraction's bar, a small gap
+// before the bar; in the problem and in the key's answer, inside the cell.
+TEST(SheetLayout, AMixedNumbersWholePartSitsOnItsBar) {
+  const std::vector<SheetVersion> versions = {
+      {{StepProblem({Term::Mixed(1, 3, 5), Term::Mixed(2, 4, 5)}, "+", false)}, -1, {}}};
+  SheetOptions o;
+  o.perPage = 4;
+  const SheetLayout layout = LayoutSheet(versions, o, FixedMeasurer());
+  ASSERT_EQ(layout.pages.size(), 2u);
+  const double gap = SheetStyle().mixedGap * layout.digitSize;
+  for (const SheetPage& page : layout.pages) {
+    const std::vector<const SheetText*> texts = FirstCellTexts(page);
+    ASSERT_EQ(texts.size(), page.kind == SheetPageKind::kKey ? 16u : 9u);
+    // (1) 1 3 5 ＋ 2 4 5 ＝, and on the key 4 2 5 （ 22 5 ）.
+    std::vector<size_t> wholes = {1, 5};
+    if (page.kind == SheetPageKind::kKey) wholes.push_back(9);
+    for (const size_t w : wholes) {
+      const SheetText& whole = *texts[w];
+      const SheetText& numerator = *texts[w + 1];
+      EXPECT_EQ(whole.font, numerator.font);
+      EXPECT_EQ(whole.size, numerator.size);
+      const SheetRect ink = InkOf(whole);
+      const double after = ink.x + ink.width + gap;
+      const auto bar = std::find_if(page.lines.begin(), page.lines.end(), [&](const SheetLine& l) {
+        return std::abs(l.x1 - after) < 1e-6 && l.y1 == l.y2;
+      });
+      ASSERT_NE(bar, page.lines.end()) << whole.text;
+      EXPECT_NEAR(ink.y + ink.height / 2, bar->y1, 1e-6) << whole.text;
+      EXPECT_LT(numerator.y, bar->y1);
+      EXPECT_GT(texts[w + 2]->y, bar->y1);
+      EXPECT_TRUE(Inside({bar->x1, bar->y1, bar->x2 - bar->x1, 0}, page.cells[0]));
+    }
+  }
+}
+
+// A step's key: the answer in its first form with the other in
+// parentheses, the working of its kind with steps; a described problem of
+// a step (5-1 to 5-4) is answered so too.
+TEST(SheetLayout, AStepsKeyShowsEveryFormOfTheAnswer) {
+  SheetProblem described;
+  ASSERT_TRUE(LineProblem("d,B,5,6,+,7,10", &described));
+  described.allForms = true;
+  const struct {
+    SheetProblem problem;
+    bool steps;
+    size_t problemTexts;  // (k), the terms and the signs
+    std::vector<std::string> answer;
+  } cases[] = {
+      {StepProblem({Term::Fraction(2, 5), Term::Fraction(1, 5)}, "+", false), false, 7, {"3", "5"}},
+      {StepProblem({Term::Fraction(1, 2), Term::Fraction(2, 3)}, "+"), false, 7,
+       {"7", "6", "（", "1", "1", "6", "）"}},
+      {StepProblem({Term::Mixed(1, 3, 5), Term::Mixed(2, 4, 5)}, "+", false), false, 9,
+       {"4", "2", "5", "（", "22", "5", "）"}},
+      {described, false, 7, {"23", "15", "（", "1", "8", "15", "）"}},
+      {StepProblem({Term::Mixed(3, 1, 5), Term::Mixed(1, 3, 5)}, "-", false), true, 9,
+       {"1", "3", "5", "（", "8", "5", "）", "2", "6", "5", "－", "1", "3", "5", "＝", "1", "3", "5"}},
+      {StepProblem({Term::Whole(3), Term::Fraction(2, 5)}, "-", false), true, 6,
+       {"2", "3", "5", "（", "13", "5", "）", "2", "5", "5", "－", "2", "5", "＝", "2", "3", "5"}},
+      {StepProblem({Term::Fraction(1, 2), Term::Fraction(1, 6), Term::Fraction(11, 12)}, "++"), true,
+       10,
+       {"19", "12", "（", "1", "7", "12", "）", "通分", "6", "12", "＋", "2", "12", "＋", "11", "12",
+        "＝", "8", "12", "＋", "11", "12", "＝", "19", "12", "＝", "1", "7", "12"}},
+      {StepProblem({Term::Fraction(5, 6), Term::Whole(9)}, "*"), true, 6,
+       {"7", "1", "2", "（", "15", "2", "）", "＝", "5", "×", "9", "3", "6", "2", "＝", "15", "2",
+        "＝", "7", "1", "2"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<SheetVersion> versions = {{{c.problem}, -1, {}}};
+    SheetOptions o;
+    o.steps = c.steps;
+    o.perPage = 4;
+    const SheetLayout layout = LayoutSheet(versions, o, FixedMeasurer());
+    ASSERT_EQ(layout.pages.size(), 2u) << ProblemText(c.problem);
+    std::vector<std::string> answer;
+    for (const SheetText* t : FirstCellTexts(layout.pages[1])) answer.push_back(t->text);
+    ASSERT_GE(answer.size(), c.problemTexts) << ProblemText(c.problem);
+    EXPECT_EQ(answer[c.problemTexts - 1], "＝") << ProblemText(c.problem);
+    answer.erase(answer.begin(), answer.begin() + static_cast<std::ptrdiff_t>(c.problemTexts));
+    EXPECT_EQ(answer, c.answer) << ProblemText(c.problem);
+    // The problem page shows the problem only.
+    EXPECT_EQ(FirstCellTexts(layout.pages[0]).size(), c.problemTexts) << ProblemText(c.problem);
+  }
+}
+
+// A factor cancelled in a product's working is struck through, with what is
+// left of it smaller beside it: at the top of the digits' ink above the
+// bar, at their foot below it.
+TEST(SheetLayout, ACancelledFactorIsStruckThrough) {
+  const std::vector<SheetVersion> versions = {
+      {{StepProblem({Term::Fraction(5, 6), Term::Whole(9)}, "*")}, -1, {}}};
+  SheetOptions o;
+  o.steps = true;
+  o.perPage = 4;
+  const SheetLayout layout = LayoutSheet(versions, o, FixedMeasurer());
+  ASSERT_EQ(layout.pages.size(), 2u);
+  const SheetPage& key = layout.pages[1];
+  const double working = SheetStyle().workingScale * layout.digitSize;
+  const auto text = [&](const std::string& s, double size) {
+    return std::find_if(key.texts.begin(), key.texts.end(),
+                        [&](const SheetText& t) { return t.text == s && std::abs(t.size - size) < 1e-9; });
+  };
+  const double small = SheetStyle().cancelledSize * working;
+  for (const auto& [value, left, above] : {std::tuple{"9", "3", true}, std::tuple{"6", "2", false}}) {
+    const auto struck = text(value, working), rest = text(left, small);
+    ASSERT_NE(struck, key.texts.end()) << value;
+    ASSERT_NE(rest, key.texts.end()) << left;
+    const SheetRect ink = InkOf(*struck), restInk = InkOf(*rest);
+    EXPECT_TRUE(std::any_of(key.lines.begin(), key.lines.end(), [&](const SheetLine& l) {
+      return l.x1 == ink.x && l.x2 == ink.x + ink.width && l.y1 > l.y2;
+    })) << value;
+    EXPECT_EQ(restInk.x, ink.x + ink.width) << left;
+    if (above) {
+      EXPECT_NEAR(restInk.y, ink.y, 1e-9) << left;
+    } else {
+      EXPECT_NEAR(restInk.y + restInk.height, ink.y + ink.height, 1e-9) << left;
+    }
+    EXPECT_TRUE(Inside(restInk, key.cells[0])) << left;
+  }
+}
+
+// Problems of every kind of step, with their working, stay inside their
+// cells on every paper and column count that takes them.
+TEST(SheetLayout, StepProblemsStayInsideTheirCells) {
+  SheetVersion version;
+  version.problems = {
+      StepProblem({Term::Mixed(12, 17, 19), Term::Mixed(9, 18, 19)}, "+", false),
+      StepProblem({Term::Whole(9), Term::Mixed(3, 17, 19)}, "-", false),
+      StepProblem({Term::Mixed(3, 1, 12), Term::Mixed(1, 9, 10)}, "-"),
+      StepProblem({Term::Fraction(11, 12), Term::Fraction(9, 10), Term::Fraction(7, 8)}, "+-"),
+      StepProblem({Term::Mixed(2, 8, 9), Term::Fraction(6, 7), Term::Fraction(9, 8)}, "*:"),
+  };
+  const std::vector<SheetVersion> versions = {version};
+  int laidOut = 0;
+  for (SheetPaper paper : {SheetPaper::kA4, SheetPaper::kB5, SheetPaper::kA3}) {
+    for (int columns = 1; columns <= 3; ++columns) {
+      SheetOptions o;
+      o.paper = paper;
+      o.columns = columns;
+      o.perPage = 6;
+      o.steps = true;
+      const SheetLayout layout = LayoutSheet(versions, o, FixedMeasurer());
+      if (layout.error != SheetLayoutError::kNone) continue;
+      ++laidOut;
+      const SheetPage& key = layout.pages.back();
+      ASSERT_EQ(key.cells.size(), version.problems.size());
+      for (const SheetText& t : key.texts) {
+        for (const SheetRect& cell : key.cells) {
+          if (t.x >= cell.x && t.x < cell.x + cell.width && t.y >= cell.y && t.y < cell.y + cell.height) {
+            EXPECT_TRUE(Inside(InkOf(t), cell)) << columns << " columns: " << t.text;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GE(laidOut, 6);
 }
 
 }  // namespace

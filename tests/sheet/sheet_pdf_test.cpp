@@ -18,6 +18,7 @@
 #include "engine/worked_problem.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/qt/sheet_painter.h"
+#include "tests/sheet/line_problem.h"
 #include "tests/commands/temp_folder.h"
 #include "tests/support/child_process.h"
 
@@ -55,7 +56,7 @@ class SheetPdf : public ::testing::Test {
       if (k % step != 0) continue;
       SheetProblem p;
       line.pop_back();  // CR
-      if (!AcceptProblemLine(line.c_str(), &p.fields, &p.work)) continue;
+      if (!LineProblem(line.c_str(), &p)) continue;
       if (problems) problems->push_back(p);
       chosen += line + "\r\n";
       ++taken;
@@ -309,7 +310,7 @@ TEST_F(SheetPdf, VersionsArePicksFromConsecutiveSeeds) {
     std::istringstream lines(ReadBytes(picked));
     for (std::string line; std::getline(lines, line);) {
       SheetProblem p;
-      if (AcceptProblemLine(line.c_str(), &p.fields, &p.work)) version.problems.push_back(p);
+      if (LineProblem(line.c_str(), &p)) version.problems.push_back(p);
     }
     ASSERT_EQ(version.problems.size(), 7u);
   }

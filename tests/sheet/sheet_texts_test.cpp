@@ -28,6 +28,8 @@ TEST(SheetTexts, EveryEntryHasItsUtf8Bytes) {
       {SheetJpText::kStepReduce, "E7B484E58886"},
       {SheetJpText::kTimes, "C397"},
       {SheetJpText::kDivide, "C3B7"},
+      {SheetJpText::kFormOpen, "EFBC88"},
+      {SheetJpText::kFormClose, "EFBC89"},
       {SheetJpText::kVersionA, "41"},
       {SheetJpText::kVersionB, "42"},
       {SheetJpText::kVersionC, "43"},
