@@ -154,7 +154,10 @@ class MixedUnlikeStep final : public BlockStep {
                       const std::function<bool(const Problem&)>& emit) const override {
     const uint64_t wholes = WholePairs(cls);
     for (uint64_t t = 0; t < wholes; ++t) {
-      const auto [w1, w2] = WholePair(cls, t);
+      // Plain names: a lambda may not capture structured bindings in C++17
+      // compilers (the page's compiler among them).
+      const std::pair<int, int> wholePair = WholePair(cls, t);
+      const int w1 = wholePair.first, w2 = wholePair.second;
       const bool more = ForFractions(blocks_[block].d1, blocks_[block].d2, cls, [&](int n1, int n2, int) {
         return emit(Make(block, cls, w1, n1, w2, n2));
       });
@@ -165,7 +168,8 @@ class MixedUnlikeStep final : public BlockStep {
 
   Problem ProblemAt(size_t block, int cls, uint64_t k) const override {
     const uint64_t fractions = blocks_[block].fractions[cls];
-    const auto [w1, w2] = WholePair(cls, k / fractions);
+    const std::pair<int, int> wholePair = WholePair(cls, k / fractions);
+    const int w1 = wholePair.first, w2 = wholePair.second;
     uint64_t rank = k % fractions;
     Problem found;
     (void)ForFractions(blocks_[block].d1, blocks_[block].d2, cls, [&](int n1, int n2, int) {
