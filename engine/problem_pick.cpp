@@ -37,27 +37,6 @@ struct Position {
   uint32_t rank;
 };
 
-// k distinct numbers of 0 .. n - 1, every such set equally likely: Floyd's
-// algorithm (one draw per number), ascending. k == n takes all, no draws.
-std::vector<uint64_t> DrawSubset(SplitMix64& random, uint64_t k, uint64_t n) {
-  std::vector<uint64_t> chosen;
-  chosen.reserve(k);
-  if (k == n) {
-    for (uint64_t t = 0; t < n; ++t) chosen.push_back(t);
-    return chosen;
-  }
-  std::unordered_set<uint64_t> taken;
-  taken.reserve(k);
-  for (uint64_t t = n - k; t < n; ++t) {
-    const uint64_t r = UniformBelow(random, t + 1);
-    const uint64_t add = taken.count(r) ? t : r;
-    taken.insert(add);
-    chosen.push_back(add);
-  }
-  std::sort(chosen.begin(), chosen.end());
-  return chosen;
-}
-
 class Picker {
  public:
   explicit Picker(const ProblemLimits& limits)
@@ -184,6 +163,25 @@ class Picker {
 };
 
 }  // namespace
+
+std::vector<uint64_t> DrawSubset(SplitMix64& random, uint64_t k, uint64_t n) {
+  std::vector<uint64_t> chosen;
+  chosen.reserve(k);
+  if (k == n) {
+    for (uint64_t t = 0; t < n; ++t) chosen.push_back(t);
+    return chosen;
+  }
+  std::unordered_set<uint64_t> taken;
+  taken.reserve(k);
+  for (uint64_t t = n - k; t < n; ++t) {
+    const uint64_t r = UniformBelow(random, t + 1);
+    const uint64_t add = taken.count(r) ? t : r;
+    taken.insert(add);
+    chosen.push_back(add);
+  }
+  std::sort(chosen.begin(), chosen.end());
+  return chosen;
+}
 
 std::array<uint64_t, kStrata> PickShares(const std::array<uint64_t, kStrata>& sizes,
                                          uint64_t count) {

@@ -44,6 +44,13 @@ inline constexpr int kStrata = 16;
 [[nodiscard]] std::array<uint64_t, kStrata> PickShares(const std::array<uint64_t, kStrata>& sizes,
                                                        uint64_t count);
 
+class SplitMix64;
+
+// k distinct numbers of 0 .. n - 1 (k <= n), every such set equally likely:
+// Floyd's algorithm, one draw of UniformBelow per number, ascending; k == n
+// takes all without a draw. Every seeded pick draws its indices here.
+[[nodiscard]] std::vector<uint64_t> DrawSubset(SplitMix64& random, uint64_t k, uint64_t n);
+
 inline constexpr uint64_t kPickMin = 1;
 inline constexpr uint64_t kPickMax = 100000;
 

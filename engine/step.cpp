@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <iterator>
+#include <numeric>
 #include <tuple>
-#include <unordered_set>
 
 #include "engine/problem_pick.h"
 #include "engine/random.h"
@@ -12,27 +12,6 @@
 
 namespace vestro {
 namespace {
-
-// k distinct numbers of 0 .. n - 1, every such set equally likely: Floyd's
-// algorithm, one draw per number, ascending; k == n takes all, no draws.
-std::vector<uint64_t> DrawSubset(SplitMix64& random, uint64_t k, uint64_t n) {
-  std::vector<uint64_t> chosen;
-  chosen.reserve(k);
-  if (k == n) {
-    for (uint64_t t = 0; t < n; ++t) chosen.push_back(t);
-    return chosen;
-  }
-  std::unordered_set<uint64_t> taken;
-  taken.reserve(k);
-  for (uint64_t t = n - k; t < n; ++t) {
-    const uint64_t r = UniformBelow(random, t + 1);
-    const uint64_t add = taken.count(r) ? t : r;
-    taken.insert(add);
-    chosen.push_back(add);
-  }
-  std::sort(chosen.begin(), chosen.end());
-  return chosen;
-}
 
 // The limits of each kind of step, with their defaults.
 constexpr StepLimitRange kSameDenominatorLimits[] = {
@@ -81,6 +60,14 @@ constexpr const StepInfo* kStepList[] = {
 static_assert(std::size(kStepList) == std::size(kSteps));
 
 }  // namespace
+
+std::vector<int> ReducedNumerators(int d) {
+  std::vector<int> out;
+  for (int n = 1; n < d; ++n) {
+    if (std::gcd(n, d) == 1) out.push_back(n);
+  }
+  return out;
+}
 
 uint64_t Step::Count() const {
   uint64_t total = 0;

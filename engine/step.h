@@ -85,13 +85,14 @@ class Step {
 // and says how to list a block's problems of a class.
 class BlockStep : public Step {
  public:
+  const StepInfo& Info() const override { return info_; }
   int ClassCount() const override { return classes_; }
   uint64_t ClassSize(int cls) const override;
   bool ForEach(const std::function<bool(const Problem&)>& emit) const override;
   std::vector<Problem> Pick(uint64_t count, uint64_t seed) const override;
 
  protected:
-  explicit BlockStep(int classes) : classes_(classes) {}
+  BlockStep(const StepInfo& info, int classes) : info_(info), classes_(classes) {}
 
   // Calls emit for the problems of class cls in block, in order, until it
   // returns false; false then.
@@ -108,6 +109,7 @@ class BlockStep : public Step {
   [[nodiscard]] size_t BlockCount() const;
 
  private:
+  const StepInfo& info_;
   int classes_;
   std::vector<uint64_t> sizes_;  // block-major
   // Per class: the problems of that class in blocks before each block, and

@@ -3,10 +3,14 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/step.h"
 
 namespace vestro {
+
+// The numerators of d in lowest terms, ascending.
+[[nodiscard]] std::vector<int> ReducedNumerators(int d);
 
 // Grades 3 and 4: one denominator for every term (engine/steps_same_denominator.cpp).
 [[nodiscard]] std::unique_ptr<Step> MakeSameDenominatorStep(const StepInfo& info,

@@ -25,14 +25,6 @@
 namespace vestro {
 namespace {
 
-std::vector<int> ReducedNumerators(int d) {
-  std::vector<int> out;
-  for (int n = 1; n < d; ++n) {
-    if (std::gcd(n, d) == 1) out.push_back(n);
-  }
-  return out;
-}
-
 Problem Product(const Term* terms, const char* ops, int count, int cls) {
   Problem p;
   p.termCount = count;
@@ -47,7 +39,7 @@ Problem Product(const Term* terms, const char* ops, int count, int cls) {
 class CancellingStep final : public BlockStep {
  public:
   CancellingStep(const StepInfo& info, const StepLimits& limits)
-      : BlockStep(2), info_(info), which_(info.id[2] - '0') {
+      : BlockStep(info, 2), which_(info.id[2] - '0') {
     const int dMax = limits[StepLimit::kDenomMax];
     const int nMax = limits[StepLimit::kFactorMax];
     numerators_.resize(dMax + 1);
@@ -66,8 +58,6 @@ class CancellingStep final : public BlockStep {
     }
     Index();
   }
-
-  const StepInfo& Info() const override { return info_; }
 
  protected:
   bool ForEachInBlock(size_t block, int cls,
@@ -105,7 +95,6 @@ class CancellingStep final : public BlockStep {
     return true;
   }
 
-  const StepInfo& info_;
   const int which_;  // 1 .. 4
   std::vector<std::vector<int>> numerators_;
   std::vector<Block> blocks_;
@@ -119,7 +108,7 @@ using TermList = std::vector<Term>;
 class RadixStep final : public BlockStep {
  public:
   RadixStep(const StepInfo& info, const StepLimits& limits, int classes)
-      : BlockStep(classes), info_(info) {
+      : BlockStep(info, classes) {
     const int dMax = limits[StepLimit::kDenomMax];
     const int nMax = limits[StepLimit::kFactorMax];
     const int wMax = limits[StepLimit::kWholeMax];
@@ -172,8 +161,6 @@ class RadixStep final : public BlockStep {
     Index();
   }
 
-  const StepInfo& Info() const override { return info_; }
-
  protected:
   bool ForEachInBlock(size_t block, int cls,
                       const std::function<bool(const Problem&)>& emit) const override {
@@ -219,7 +206,6 @@ class RadixStep final : public BlockStep {
     AddBlock(sizes.data());
   }
 
-  const StepInfo& info_;
   // The term lists the blocks point into, filled before any block is made.
   TermList wholes_;
   TermList fractions_;

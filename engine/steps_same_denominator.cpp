@@ -60,7 +60,7 @@ struct Block {
 class SameDenominatorStep final : public BlockStep {
  public:
   SameDenominatorStep(const StepInfo& info, const StepLimits& limits)
-      : BlockStep(ClassesOf(KindOf(info.id))), info_(info), kind_(KindOf(info.id)) {
+      : BlockStep(info, ClassesOf(KindOf(info.id))), kind_(KindOf(info.id)) {
     const int dMax = limits[StepLimit::kDenomMax];
     const int wMax = limits[StepLimit::kWholeMax];
     for (int d = 2; d <= dMax; ++d) {
@@ -96,8 +96,6 @@ class SameDenominatorStep final : public BlockStep {
     }
     Index();
   }
-
-  const StepInfo& Info() const override { return info_; }
 
  protected:
   bool ForEachInBlock(size_t index, int cls,
@@ -190,7 +188,6 @@ class SameDenominatorStep final : public BlockStep {
     AddBlock(sizes.data());
   }
 
-  const StepInfo& info_;
   const Kind kind_;
   std::vector<Block> blocks_;
 };

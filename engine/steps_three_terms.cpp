@@ -25,7 +25,7 @@ constexpr char kOps[4][2] = {{'+', '+'}, {'+', '-'}, {'-', '+'}, {'-', '-'}};
 
 class ThreeTermStep final : public BlockStep {
  public:
-  ThreeTermStep(const StepInfo& info, const StepLimits& limits) : BlockStep(4), info_(info) {
+  ThreeTermStep(const StepInfo& info, const StepLimits& limits) : BlockStep(info, 4) {
     const int dMax = limits[StepLimit::kDenomMax];
     const int lMax = limits[StepLimit::kCommonDenomMax];
     numerators_.resize(dMax + 1);
@@ -74,8 +74,6 @@ class ThreeTermStep final : public BlockStep {
     }
     Index();
   }
-
-  const StepInfo& Info() const override { return info_; }
 
  protected:
   bool ForEachInBlock(size_t block, int cls,
@@ -147,7 +145,6 @@ class ThreeTermStep final : public BlockStep {
     return p;
   }
 
-  const StepInfo& info_;
   std::vector<std::vector<int>> numerators_;
   // below_[d][m]: the numerators of d in lowest terms up to m.
   std::vector<std::vector<uint16_t>> below_;

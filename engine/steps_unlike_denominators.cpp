@@ -31,19 +31,10 @@ namespace {
 
 int TypeClass(char type) { return type - 'b'; }
 
-// The numerators of d in lowest terms, ascending.
-std::vector<int> ReducedNumerators(int d) {
-  std::vector<int> out;
-  for (int n = 1; n < d; ++n) {
-    if (std::gcd(n, d) == 1) out.push_back(n);
-  }
-  return out;
-}
-
 class DescribedStep final : public BlockStep {
  public:
   DescribedStep(const StepInfo& info, const StepLimits& limits)
-      : BlockStep(3), info_(info), op_(info.id == "5-1" || info.id == "5-2" ? '+' : '-'),
+      : BlockStep(info, 3), op_(info.id == "5-1" || info.id == "5-2" ? '+' : '-'),
         reduced_(info.id == "5-2" || info.id == "5-4") {
     const GenOptions options = (op_ == '+' ? GEN_ADD : GEN_SUB) | GEN_MULTIPLE_DENOM |
                                GEN_PRODUCT_DENOM | GEN_SMALLER_DENOM |
@@ -73,8 +64,6 @@ class DescribedStep final : public BlockStep {
     }
     Index();
   }
-
-  const StepInfo& Info() const override { return info_; }
 
  protected:
   bool ForEachInBlock(size_t block, int, const std::function<bool(const Problem&)>& emit) const override {
@@ -115,7 +104,6 @@ class DescribedStep final : public BlockStep {
     return true;
   }
 
-  const StepInfo& info_;
   const char op_;
   const bool reduced_;
   std::vector<PairOf> pairs_;
@@ -124,7 +112,7 @@ class DescribedStep final : public BlockStep {
 class MixedUnlikeStep final : public BlockStep {
  public:
   MixedUnlikeStep(const StepInfo& info, const StepLimits& limits)
-      : BlockStep(4), info_(info), op_(info.id == "5-5" ? '+' : '-'),
+      : BlockStep(info, 4), op_(info.id == "5-5" ? '+' : '-'),
         wMax_(limits[StepLimit::kWholeMax]) {
     const int dMax = limits[StepLimit::kDenomMax];
     const int lMax = limits[StepLimit::kCommonDenomMax];
@@ -146,8 +134,6 @@ class MixedUnlikeStep final : public BlockStep {
     }
     Index();
   }
-
-  const StepInfo& Info() const override { return info_; }
 
  protected:
   bool ForEachInBlock(size_t block, int cls,
@@ -249,7 +235,6 @@ class MixedUnlikeStep final : public BlockStep {
     return p;
   }
 
-  const StepInfo& info_;
   const char op_;
   const int wMax_;
   std::vector<std::vector<int>> numerators_;
