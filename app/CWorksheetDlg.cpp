@@ -1,5 +1,6 @@
 #include "app/CWorksheetDlg.h"
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -29,6 +30,27 @@ void SetRange(CWnd* control, int lower, int upper) {
   static_cast<CSpinButtonCtrl*>(control)->SetRange32(lower, upper);
 }
 
+// The controls of each limit field of a step.
+struct CLimitControls {
+  StepLimit limit;
+  int nLabel, nEdit, nSpin;
+};
+constexpr CLimitControls kLimitControls[] = {
+    {StepLimit::kDenomMax, IDC_WS_LABEL_DENOM_MAX, IDC_WS_DENOM_MAX, IDC_WS_DENOM_MAX_SPIN},
+    {StepLimit::kWholeMax, IDC_WS_LABEL_WHOLE_MAX, IDC_WS_WHOLE_MAX, IDC_WS_WHOLE_MAX_SPIN},
+    {StepLimit::kFactorMax, IDC_WS_LABEL_FACTOR_MAX, IDC_WS_FACTOR_MAX, IDC_WS_FACTOR_MAX_SPIN},
+    {StepLimit::kCommonDenomMax, IDC_WS_LABEL_COMMON_DENOM_MAX, IDC_WS_COMMON_DENOM_MAX,
+     IDC_WS_COMMON_DENOM_MAX_SPIN},
+};
+
+// Whether two choices pick from the same step with the same limit texts.
+bool SameStep(const WorksheetChoices& a, const WorksheetChoices& b) {
+  const auto fields = WorksheetLimitFields();
+  return a.m_nStep == b.m_nStep && std::all_of(fields.begin(), fields.end(), [&](const WorksheetLimitField& f) {
+           return a.*f.text == b.*f.text;
+         });
+}
+
 }  // namespace
 
 CWorksheetDlg::CWorksheetDlg(const ProblemSettings& settings, CWnd* pParent)
@@ -41,6 +63,11 @@ CWorksheetDlg::~CWorksheetDlg() = default;
 void CWorksheetDlg::DoDataExchange(CDataExchange* pDX) {
   CDialogEx::DoDataExchange(pDX);
   DDX_Radio(pDX, IDC_WS_FROM_FORM, m_choices.m_nSource);
+  DDX_CBIndex(pDX, IDC_WS_STEP, m_choices.m_nStep);
+  DDX_Text(pDX, IDC_WS_DENOM_MAX, m_choices.m_strDenomMax);
+  DDX_Text(pDX, IDC_WS_WHOLE_MAX, m_choices.m_strWholeMax);
+  DDX_Text(pDX, IDC_WS_FACTOR_MAX, m_choices.m_strFactorMax);
+  DDX_Text(pDX, IDC_WS_COMMON_DENOM_MAX, m_choices.m_strCommonDenomMax);
   DDX_Text(pDX, IDC_WS_PICK_COUNT, m_choices.m_strPickCount);
   DDX_Text(pDX, IDC_WS_SEED, m_choices.m_strSeed);
   DDX_CBIndex(pDX, IDC_WS_PAPER, m_choices.m_nPaper);
@@ -58,6 +85,11 @@ void CWorksheetDlg::DoDataExchange(CDataExchange* pDX) {
 BEGIN_MESSAGE_MAP(CWorksheetDlg, CDialogEx)
   ON_BN_CLICKED(IDC_WS_FROM_FORM, &CWorksheetDlg::OnChoiceChanged)
   ON_BN_CLICKED(IDC_WS_FROM_FILE, &CWorksheetDlg::OnChoiceChanged)
+  ON_CBN_SELCHANGE(IDC_WS_STEP, &CWorksheetDlg::OnStepChanged)
+  ON_EN_CHANGE(IDC_WS_DENOM_MAX, &CWorksheetDlg::OnChoiceTyped)
+  ON_EN_CHANGE(IDC_WS_WHOLE_MAX, &CWorksheetDlg::OnChoiceTyped)
+  ON_EN_CHANGE(IDC_WS_FACTOR_MAX, &CWorksheetDlg::OnChoiceTyped)
+  ON_EN_CHANGE(IDC_WS_COMMON_DENOM_MAX, &CWorksheetDlg::OnChoiceTyped)
   ON_EN_CHANGE(IDC_WS_PICK_COUNT, &CWorksheetDlg::OnChoiceTyped)
   ON_EN_CHANGE(IDC_WS_SEED, &CWorksheetDlg::OnChoiceTyped)
   ON_BN_CLICKED(IDC_WS_NEW_SEED, &CWorksheetDlg::OnBnClickedNewSeed)
@@ -80,6 +112,11 @@ BEGIN_MESSAGE_MAP(CWorksheetDlg, CDialogEx)
 END_MESSAGE_MAP()
 
 BOOL CWorksheetDlg::OnInitDialog() {
+  auto* steps = static_cast<CComboBox*>(GetDlgItem(IDC_WS_STEP));
+  std::string form;
+  AfxLoadString(IDS_WS_STEP_FORM, form);
+  steps->AddString(form.c_str());
+  for (const StepInfo* step : WorksheetSteps()) steps->AddString(std::string(WorksheetStepName(*step)).c_str());
   FillList(GetDlgItem(IDC_WS_PAPER), IDS_WS_PAPER_LIST);
   FillList(GetDlgItem(IDC_WS_ANSWERS), IDS_WS_ANSWERS_LIST);
   SetRange(GetDlgItem(IDC_WS_PICK_COUNT_SPIN), 1, kMaxWorksheetProblems);
@@ -90,7 +127,7 @@ BOOL CWorksheetDlg::OnInitDialog() {
   CDialogEx::OnInitDialog();
 
   GetDlgItem(IDC_WS_INPUT_FILE)->SetWindowText(m_settings.m_strInputFile.c_str());
-  m_strCounter = WorksheetCounterText(m_settings);
+  EnableStepFields();
   m_bReady = true;
   RefreshPreview();
   return TRUE;
@@ -109,12 +146,38 @@ void CWorksheetDlg::OnChoiceChanged() {
   LayOutIfDue();
 }
 
+void CWorksheetDlg::OnStepChanged() {
+  if (!m_bReady) return;
+  UpdateData(TRUE);
+  FollowWorksheetStep(m_choices);
+  m_bReady = false;  // the fields filled here are not typed into
+  UpdateData(FALSE);
+  m_bReady = true;
+  EnableStepFields();
+  OnChoiceChanged();
+}
+
+void CWorksheetDlg::EnableStepFields() {
+  const StepInfo* step = WorksheetStep(m_choices.m_nStep);
+  for (const CLimitControls& c : kLimitControls) {
+    const BOOL open = WorksheetStepTakes(m_choices.m_nStep, c.limit);
+    GetDlgItem(c.nLabel)->EnableWindow(open);
+    GetDlgItem(c.nEdit)->EnableWindow(open);
+    GetDlgItem(c.nSpin)->EnableWindow(open);
+    if (open) {
+      const StepLimitRange* range = FindStepLimit(*step, c.limit);
+      SetRange(GetDlgItem(c.nSpin), range->low, range->high);
+    }
+  }
+}
+
 void CWorksheetDlg::OnChoiceTyped() {
   if (!m_bReady) return;
   m_bLayoutDue = true;
   SetTimer(kLayoutTimer, kLayoutPause);
   // A field's own refusal costs no layout: the counter line names it at once.
   UpdateData(TRUE);
+  UpdateCounter();
   if (const WorksheetCheck check = CheckWorksheetChoices(m_choices); !check.accepted) ShowStatus(MessageText(check.message));
 }
 
@@ -223,8 +286,17 @@ bool CWorksheetDlg::ReadRequest(WorksheetRequest* request) {
   return true;
 }
 
+void CWorksheetDlg::UpdateCounter() {
+  if (m_bCounted && SameStep(m_choices, m_counted)) return;
+  const WorksheetStepCheck check = CheckWorksheetStep(m_choices);
+  m_strCounter = check.accepted ? WorksheetCounterText(m_settings, check.step) : std::string();
+  m_counted = m_choices;
+  m_bCounted = true;
+}
+
 void CWorksheetDlg::RefreshPreview() {
   UpdateData(TRUE);
+  UpdateCounter();
   const WorksheetCheck check = CheckWorksheetChoices(m_choices);
   WorksheetBuild build;
   if (check.accepted) build = BuildWorksheet(m_settings, check.request);

@@ -17,7 +17,9 @@ namespace vestro {
 class CWorksheetDlg : public CDialogEx {
  public:
   // settings: the form's values when the window was asked for; the pick
-  // uses its limits and check boxes, the file source its input file.
+  // of the form's settings uses its limits and check boxes, a step of the
+  // form's limits (5-1 to 5-4) its four limits, the file source its input
+  // file.
   explicit CWorksheetDlg(const ProblemSettings& settings, CWnd* pParent = nullptr);
   ~CWorksheetDlg() override;
 
@@ -44,6 +46,9 @@ class CWorksheetDlg : public CDialogEx {
 
   // A choice clicked or chosen from a list: the preview is laid out again.
   void OnChoiceChanged();
+  // A step chosen from 学年・単元: its limit fields open with its defaults,
+  // the others close, and the preview is laid out again.
+  void OnStepChanged();
   // A field typed in: the preview is laid out again once the fields have
   // rested for kLayoutPause, so that typing stays quick on a long sheet.
   void OnChoiceTyped();
@@ -66,6 +71,13 @@ class CWorksheetDlg : public CDialogEx {
   void RefreshPreview();
   // The counter line with a refusal under it.
   void ShowStatus(const std::string& refusal);
+  // Counts again the problems of the pick's source in m_choices when it
+  // has changed since it was last counted; no count while its limits are
+  // refused.
+  void UpdateCounter();
+  // Opens the limit fields the chosen step takes, with their ranges on
+  // their arrows, and closes the others.
+  void EnableStepFields();
   // Lays out now a change still waiting for its pause.
   void LayOutIfDue();
   // The pages of the choices as they are now, laid out once for the
@@ -79,7 +91,10 @@ class CWorksheetDlg : public CDialogEx {
 
   CStoppableCommand m_command;  // writing the PDF
   std::unique_ptr<WorksheetPages> m_pPages;
-  std::string m_strCounter;  // the count line of the settings
+  std::string m_strCounter;  // the count line of the pick's source
+  // The step and limit texts m_strCounter was counted for.
+  WorksheetChoices m_counted;
+  bool m_bCounted = false;
   bool m_bReady = false;     // set once the controls are filled
   bool m_bLayoutDue = false; // a change waits for its pause
   int m_nLayouts = 0;

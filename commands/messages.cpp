@@ -60,6 +60,11 @@ constexpr MessageEntry kMessages[] = {
     {CommandMessage::kProgressLine, "書き込み済み %s（%s/秒）、進み具合 %s、残り約 %s", kError},
     {CommandMessage::kPrintStopped, "印刷を中止しました。", kError},
     {CommandMessage::kProgressPages, "印刷済み: %s ページ", kError},
+    {CommandMessage::kStepDenomMaxField, "分母の最大は1から99までの整数でなければなりません。", kError},
+    {CommandMessage::kStepWholeMaxField, "整数部分の最大は1から99までの整数でなければなりません。", kError},
+    {CommandMessage::kStepFactorMaxField, "整数の最大は1から99までの整数でなければなりません。", kError},
+    {CommandMessage::kStepCommonDenomMaxField,
+     "通分後の分母の最大は2から9999までの整数でなければなりません。", kError},
 };
 
 static_assert(sizeof(kMessages) / sizeof(kMessages[0]) ==

@@ -45,6 +45,10 @@ enum class CommandMessage {
   kProgressLine,          // terminal: bytes (%s), rate (%s), share (%s), time left (%s)
   kPrintStopped,          // the user stopped a print: no job is left to complete
   kProgressPages,         // progress window of a print: pages sent (%s)
+  kStepDenomMaxField,     // worksheet window: a step's largest denominator rejected
+  kStepWholeMaxField,     // worksheet window: a step's largest whole part rejected
+  kStepFactorMaxField,    // worksheet window: a step's largest whole number rejected
+  kStepCommonDenomMaxField,  // worksheet window: a step's largest common denominator rejected
   kCount
 };
 

@@ -8,6 +8,7 @@
 #include "commands/sheet_exporter.h"
 #include "engine/generator.h"
 #include "engine/problem_count.h"
+#include "platform/afx_message_box.h"
 #include "sheet/sheet_texts.h"
 
 namespace vestro {
@@ -33,9 +34,59 @@ void WorksheetPages::PaintPage(int nPage, CDC* pDC) const {
 
 const SheetLayout& WorksheetPages::GetLayout() const { return m_pLayout->sheet; }
 
+namespace {
+
+// Gives a step that takes the form's four limits (5-1 to 5-4) the values
+// of settings' fields, checked as generate checks them: each field, then
+// the prime and the common denominator limit, in the generator's order,
+// against the step's ranges. False with the refusal (UTF-8) in *refusal:
+// the field's message or the generator's.
+bool TakeFormLimits(const ProblemSettings& settings, StepChoice* step, std::string* refusal) {
+  const StepInfo* info = FindStep(step->id);
+  if (info == nullptr || !TakesFormLimits(*info)) return true;
+  GenerateArgs args;
+  CommandMessage rejected;
+  if (!ParseGenerateArgs(settings, &args, &rejected)) {
+    *refusal = MessageText(rejected);
+    return false;
+  }
+  struct FormLimit {
+    StepLimit limit;
+    int value;
+    std::string refusal;
+  };
+  const FormLimit limits[] = {
+      {StepLimit::kDenom1Max, args.denom1Max, MessageText(CommandMessage::kDenom1Field)},
+      {StepLimit::kDenom2Max, args.denom2Max, MessageText(CommandMessage::kDenom2Field)},
+      {StepLimit::kPrimeDenomMax, args.primeLimit, RefusedLimitText(RefusedLimit::kPrimeLimit)},
+      {StepLimit::kCommonDenomMax, args.commonDenomMax, RefusedLimitText(RefusedLimit::kCommonDenomMax)},
+  };
+  for (const FormLimit& f : limits) {
+    const StepLimitRange* range = FindStepLimit(*info, f.limit);
+    if (range == nullptr) continue;
+    if (f.value < range->low || f.value > range->high) {
+      *refusal = f.refusal;
+      return false;
+    }
+    step->limits[f.limit] = f.value;
+  }
+  return true;
+}
+
+// The sheet command's request for request, its step given the form's
+// limits it takes; false with the refusal as TakeFormLimits gives it.
+bool SheetRequestOf(const ProblemSettings& settings, const WorksheetRequest& request, SheetRequest* sheet,
+                    std::string* refusal) {
+  *sheet = ToSheetRequest(request);
+  return !sheet->step || TakeFormLimits(settings, &*sheet->step, refusal);
+}
+
+}  // namespace
+
 WorksheetBuild BuildWorksheet(const ProblemSettings& settings, const WorksheetRequest& request) {
   WorksheetBuild build;
-  const SheetRequest sheet = ToSheetRequest(request);
+  SheetRequest sheet;
+  if (!SheetRequestOf(settings, request, &sheet, &build.message)) return build;
   SheetPages pages = request.fromInputFile ? LayOutSheetFile(settings, sheet) : LayOutSheetPick(settings, sheet);
   if (!pages.laidOut) {
     build.message = pages.refusal;
@@ -53,7 +104,13 @@ void RunSaveWorksheet(const ProblemSettings& settings, const WorksheetRequest& r
   sheetSettings.m_strOutputFile = path;
   // The sheet command picks when it is given no input file.
   if (!request.fromInputFile) sheetSettings.m_strInputFile.clear();
-  RunSheet(sheetSettings, ToSheetRequest(request));
+  SheetRequest sheet;
+  std::string refusal;
+  if (!SheetRequestOf(settings, request, &sheet, &refusal)) {
+    (void)AfxMessageBox(refusal.c_str(), MessageSeverity::kError);
+    return;
+  }
+  RunSheet(sheetSettings, sheet);
 }
 
 std::string WorksheetCounterText(const ProblemSettings& settings) {
@@ -64,6 +121,16 @@ std::string WorksheetCounterText(const ProblemSettings& settings) {
       CountProblems(args.denom1Max, args.denom2Max, args.options, args.primeLimit, args.commonDenomMax);
   if (!count.accepted) return std::string();
   return FormatMessageText(CommandMessage::kSheetProblemCount, {std::to_string(count.counts.Total())});
+}
+
+std::string WorksheetCounterText(const ProblemSettings& settings, const std::optional<StepChoice>& step) {
+  if (!step) return WorksheetCounterText(settings);
+  StepChoice choice = *step;
+  std::string refusal;
+  if (!TakeFormLimits(settings, &choice, &refusal)) return std::string();
+  const std::unique_ptr<Step> made = MakeStep(choice.id, choice.limits);
+  if (made == nullptr) return std::string();
+  return FormatMessageText(CommandMessage::kSheetProblemCount, {std::to_string(made->Count())});
 }
 
 std::string DefaultWorksheetTitle() { return std::string(Utf8(SheetJpText::kTitle)); }

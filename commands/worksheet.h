@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "commands/messages.h"
@@ -40,10 +41,12 @@ struct WorksheetBuild {
   std::unique_ptr<WorksheetPages> pages;
 };
 
-// Gathers the problems (a pick from settings' limits and check boxes, or
-// the compact file settings.m_strInputFile) and lays out every version.
-// Refused as the sheet command refuses: a refused limit, no usable problem,
-// too many, a layout the paper cannot hold, an input that cannot be read.
+// Gathers the problems (a pick from a step, or from settings' limits and
+// check boxes, or the compact file settings.m_strInputFile) and lays out
+// every version. A step that takes the form's four limits is given
+// settings' values. Refused as the sheet command refuses: a refused field
+// or limit, no usable problem, too many, a layout the paper cannot hold,
+// an input that cannot be read.
 [[nodiscard]] WorksheetBuild BuildWorksheet(const ProblemSettings& settings, const WorksheetRequest& request);
 
 // Writes the sheet as the sheet command does with the same choices, to
@@ -64,6 +67,11 @@ enum class PrintOutcome { kPrinted, kFailed, kStopped };
 // The counter line 「この設定の問題は N 問あります」 for the form's settings;
 // empty when they are refused.
 [[nodiscard]] std::string WorksheetCounterText(const ProblemSettings& settings);
+// The same line for a pick from step (checked; nullopt: the form's
+// settings), N the problems the step's limits admit; empty when the
+// settings' values a step takes are refused, or the step is not made.
+[[nodiscard]] std::string WorksheetCounterText(const ProblemSettings& settings,
+                                               const std::optional<StepChoice>& step);
 
 // The title a new sheet has.
 [[nodiscard]] std::string DefaultWorksheetTitle();

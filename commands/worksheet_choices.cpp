@@ -1,9 +1,12 @@
 #include "commands/worksheet_choices.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
 #include "commands/number_field.h"
+#include "commands/worksheet.h"
+#include "engine/step_texts.h"
 
 namespace vestro {
 
@@ -23,7 +26,109 @@ int ListIndex(const T (&list)[N], int index) {
   return index >= 0 && static_cast<size_t>(index) < N ? index : 0;
 }
 
+constexpr WorksheetLimitField kLimitFields[] = {
+    {StepLimit::kDenomMax, &WorksheetChoices::m_strDenomMax, CommandMessage::kStepDenomMaxField},
+    {StepLimit::kWholeMax, &WorksheetChoices::m_strWholeMax, CommandMessage::kStepWholeMaxField},
+    {StepLimit::kFactorMax, &WorksheetChoices::m_strFactorMax, CommandMessage::kStepFactorMaxField},
+    {StepLimit::kCommonDenomMax, &WorksheetChoices::m_strCommonDenomMax,
+     CommandMessage::kStepCommonDenomMaxField},
+};
+
+// The range of a limit field for entry index of the list, or null when the
+// field is closed for it.
+const StepLimitRange* FieldRange(int index, StepLimit limit) {
+  const StepInfo* step = WorksheetStep(index);
+  return step == nullptr || TakesFormLimits(*step) ? nullptr : FindStepLimit(*step, limit);
+}
+
 }  // namespace
+
+std::span<const StepInfo* const> WorksheetSteps() { return StepInfos(); }
+
+std::string_view WorksheetStepName(const StepInfo& step) {
+  const StepTextEntry* text = StepText(step.id);
+  return text != nullptr ? text->name : step.id;
+}
+
+const StepInfo* WorksheetStep(int index) {
+  const std::span<const StepInfo* const> steps = WorksheetSteps();
+  return index >= 1 && static_cast<size_t>(index) <= steps.size() ? steps[static_cast<size_t>(index) - 1] : nullptr;
+}
+
+const StepLimitRange* FindStepLimit(const StepInfo& step, StepLimit limit) {
+  const auto at = std::find_if(step.limits.begin(), step.limits.end(),
+                               [limit](const StepLimitRange& r) { return r.limit == limit; });
+  return at == step.limits.end() ? nullptr : &*at;
+}
+
+int WorksheetStepIndex(std::string_view id) {
+  const std::span<const StepInfo* const> steps = WorksheetSteps();
+  for (size_t k = 0; k < steps.size(); ++k) {
+    if (steps[k]->id == id) return static_cast<int>(k) + 1;
+  }
+  return 0;
+}
+
+bool TakesFormLimits(const StepInfo& step) {
+  return std::any_of(step.limits.begin(), step.limits.end(), [](const StepLimitRange& r) {
+    return r.limit == StepLimit::kDenom1Max || r.limit == StepLimit::kDenom2Max ||
+           r.limit == StepLimit::kPrimeDenomMax;
+  });
+}
+
+std::span<const WorksheetLimitField> WorksheetLimitFields() { return kLimitFields; }
+
+bool WorksheetStepTakes(int index, StepLimit limit) { return FieldRange(index, limit) != nullptr; }
+
+void FollowWorksheetStep(WorksheetChoices& choices) {
+  for (const WorksheetLimitField& field : kLimitFields) {
+    std::string& text = choices.*field.text;
+    const StepLimitRange* range = FieldRange(choices.m_nStep, field.limit);
+    if (range == nullptr) {
+      text.clear();
+    } else if (text.empty()) {
+      text = std::to_string(range->byDefault);
+    }
+  }
+  const auto proposed = [](const std::string& title) {
+    if (title == DefaultWorksheetTitle()) return true;
+    const std::span<const StepInfo* const> steps = WorksheetSteps();
+    return std::any_of(steps.begin(), steps.end(),
+                       [&title](const StepInfo* step) { return WorksheetStepName(*step) == title; });
+  };
+  if (proposed(choices.m_strTitle)) {
+    const StepInfo* step = WorksheetStep(choices.m_nStep);
+    choices.m_strTitle = step != nullptr ? std::string(WorksheetStepName(*step)) : DefaultWorksheetTitle();
+  }
+}
+
+WorksheetStepCheck CheckWorksheetStep(const WorksheetChoices& choices) {
+  WorksheetStepCheck check;
+  const StepInfo* step = WorksheetStep(choices.m_nStep);
+  if (step == nullptr) {
+    check.accepted = true;
+    return check;
+  }
+  StepChoice choice{std::string(step->id), DefaultLimits(*step)};
+  if (TakesFormLimits(*step)) {
+    for (const StepLimitRange& range : step->limits) choice.limits[range.limit] = 0;
+  } else {
+    for (const WorksheetLimitField& field : kLimitFields) {
+      const StepLimitRange* range = FindStepLimit(*step, field.limit);
+      if (range == nullptr) continue;
+      const auto value = ParseWholeNumber(choices.*field.text, static_cast<uint64_t>(range->low),
+                                          static_cast<uint64_t>(range->high));
+      if (!value) {
+        check.message = field.refused;
+        return check;
+      }
+      choice.limits[field.limit] = static_cast<int>(*value);
+    }
+  }
+  check.step = std::move(choice);
+  check.accepted = true;
+  return check;
+}
 
 WorksheetCheck CheckWorksheetChoices(const WorksheetChoices& choices) {
   WorksheetCheck check;
@@ -35,6 +140,9 @@ WorksheetCheck CheckWorksheetChoices(const WorksheetChoices& choices) {
   };
   r.fromInputFile = choices.m_nSource == 1;
   if (!r.fromInputFile) {
+    WorksheetStepCheck step = CheckWorksheetStep(choices);
+    if (!step.accepted) return refuse(step.message);
+    r.step = std::move(step.step);
     const auto count = ParseWholeNumber(choices.m_strPickCount, 1, kMaxWorksheetProblems);
     if (!count) return refuse(CommandMessage::kSheetCountField);
     r.pickCount = static_cast<int>(*count);
@@ -76,6 +184,7 @@ SheetRequest ToSheetRequest(const WorksheetRequest& request) {
   sheet.versions = request.versions;
   sheet.pickCount = static_cast<uint64_t>(request.pickCount);
   sheet.seed = request.seed;
+  if (!request.fromInputFile) sheet.step = request.step;
   return sheet;
 }
 

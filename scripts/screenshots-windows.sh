@@ -3,7 +3,9 @@
 #
 # Photographs vestro.exe from the Windows zip under Xvfb and Wine, in a Wine
 # virtual desktop so that Wine draws the window frames and captions as
-# Windows does: docs/windows-form.png and docs/windows-worksheet.png. (Wine
+# Windows does: docs/windows-form.png, docs/windows-worksheet.png and
+# docs/windows-worksheet-step.png, the worksheet window with a pick of
+# step 4-6 (seed 42). (Wine
 # 8 leaves the About box black on the screen, though it paints it: its
 # picture in docs/windows-about.png is the one the window itself holds.) The program is driven by keys, as in
 # tests/windows/vestro-keys.sh. Display :58 unless VESTRO_SHOT_DISPLAY names
@@ -49,6 +51,15 @@ shot windows-form 431 543
 keys shift+Tab
 keys Return
 sleep 3
-shot windows-worksheet 858 574
+shot windows-worksheet 928 657
+# The worksheet window's focus is on 問題を選ぶ: Tab to 学年・単元, Down to
+# the tenth step (4-6), then Tab over its two limits and the count to the
+# seed.
+keys Tab
+for _ in $(seq 10); do keys Down; done
+keys Tab Tab Tab Tab
+keys ctrl+a
+xdotool type --delay 40 42
+shot windows-worksheet-step 928 657
 keys Escape
 keys Escape

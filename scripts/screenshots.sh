@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Renders docs/form.png, about.png, worksheet.png and progress.png with the program
-# itself on the offscreen window system (no display needed).
+# Renders docs/form.png, about.png, worksheet.png, worksheet-step.png and
+# progress.png with the program itself on the offscreen window system (no
+# display needed).
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 vestro_build
 QT_QPA_PLATFORM=offscreen "$VESTRO_BUILD/tests/app/vestro_screenshots" "$VESTRO_ROOT/docs"
-echo "Wrote $VESTRO_ROOT/docs/form.png, about.png, worksheet.png and progress.png"
+echo "Wrote $VESTRO_ROOT/docs/form.png, about.png, worksheet.png, worksheet-step.png and progress.png"
 
 # The typeset sheet: its first page and its key on the form's defaults (a
 # fixed choice of 20 problems), and a B5 landscape sheet in three columns

@@ -14,6 +14,7 @@ inline constexpr UINT IDS_WS_PAPER_LIST = 105;    // the paper list, items split
 inline constexpr UINT IDS_WS_ANSWERS_LIST = 106;  // where the answers go, items split by '\n'
 inline constexpr UINT IDS_WS_PDF_FILTER = 107;    // the save dialog's file types
 inline constexpr UINT IDS_WS_PAGE_OF = 108;       // "%d / %d ページ": the page shown, the pages
+inline constexpr UINT IDS_WS_STEP_FORM = 109;     // the 学年・単元 list's first entry: the form's settings
 inline constexpr UINT IDR_MAINFRAME = 128;
 
 // The About entry of the window menu.
@@ -87,8 +88,22 @@ inline constexpr int IDC_WS_PAGE = 1135;
 inline constexpr int IDC_WS_NEXT_PAGE = 1136;
 inline constexpr int IDC_WS_PRINT = 1137;
 inline constexpr int IDC_WS_SAVE_PDF = 1138;
+inline constexpr int IDC_WS_LABEL_STEP = 1139;
+inline constexpr int IDC_WS_STEP = 1140;
+inline constexpr int IDC_WS_LABEL_DENOM_MAX = 1141;
+inline constexpr int IDC_WS_DENOM_MAX = 1142;
+inline constexpr int IDC_WS_DENOM_MAX_SPIN = 1143;
+inline constexpr int IDC_WS_LABEL_WHOLE_MAX = 1144;
+inline constexpr int IDC_WS_WHOLE_MAX = 1145;
+inline constexpr int IDC_WS_WHOLE_MAX_SPIN = 1146;
+inline constexpr int IDC_WS_LABEL_FACTOR_MAX = 1147;
+inline constexpr int IDC_WS_FACTOR_MAX = 1148;
+inline constexpr int IDC_WS_FACTOR_MAX_SPIN = 1149;
+inline constexpr int IDC_WS_LABEL_COMMON_DENOM_MAX = 1150;
+inline constexpr int IDC_WS_COMMON_DENOM_MAX = 1151;
+inline constexpr int IDC_WS_COMMON_DENOM_MAX_SPIN = 1152;
 
-// Templates 100, 102 and 104, strings 101, 103 and 105 to 108, icon 128, the
+// Templates 100, 102 and 104, strings 101, 103 and 105 to 109, icon 128, the
 // version record.
 const CResourceTable& VestroResources();
 

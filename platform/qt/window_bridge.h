@@ -48,7 +48,8 @@ void AfxBindWidget(CWndImpl* impl);
 QFont AfxDialogFont(const char* face, int pointSize);
 
 // The room a control gives its text, in pixels: a check box's label area, a
-// push button's inside, a label's contents.
+// push button's inside, a drop-down list's field beside its arrow, a
+// label's contents.
 int AfxTextRoom(QWidget* widget);
 
 // The Qt icon behind an icon handle (a null icon for nullptr).

@@ -328,6 +328,8 @@ int AfxTextOverflow(CWnd* pWnd) {
       room -= ::GetSystemMetrics(SM_CXMENUCHECK) + 4;  // the box and the gap before the text
     } else if (cls == "Button") {
       room -= 2 * ::GetSystemMetrics(SM_CXEDGE) + 4;
+    } else if (COMBOBOXINFO info{}; cls == "ComboBox" && (info.cbSize = sizeof info, GetComboBoxInfo(hwnd, &info))) {
+      room = info.rcItem.right - info.rcItem.left;  // the chosen text's field, beside the arrow
     }
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);

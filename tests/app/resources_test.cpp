@@ -21,6 +21,8 @@ TEST(Resources, StringsAndVersionRecord) {
   EXPECT_EQ(text, "バージョン情報 Vestro(&A)...");
   EXPECT_TRUE(AfxLoadString(IDP_SOCKETS_INIT_FAILED, text));
   EXPECT_EQ(text, "Windows ソケットの初期化に失敗しました。");
+  EXPECT_TRUE(AfxLoadString(IDS_WS_STEP_FORM, text));
+  EXPECT_EQ(text, "フォームの設定から");
   EXPECT_FALSE(AfxLoadString(999, text));
   EXPECT_EQ(text, "");
 

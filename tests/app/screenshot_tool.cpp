@@ -2,9 +2,10 @@
 // form with its defaults, the About box opened from its window menu, the
 // worksheet window opened with the (4) button (its problems from a compact
 // file of 20 problems of the form's defaults, named as the form's input
-// file) and the progress window of a long (1) (300/300, prime 3, compact
-// lines into /dev/null), and writes form.png, about.png, worksheet.png and
-// progress.png into the folder.
+// file), the same window with a pick of step 4-6 (seed 42) and the
+// progress window of a long (1) (300/300, prime 3, compact lines into
+// /dev/null), and writes form.png, about.png, worksheet.png,
+// worksheet-step.png and progress.png into the folder.
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "app/CVestroApp.h"
+#include "app/CWorksheetDlg.h"
 #include "app/res/resource.h"
 #include "platform/afx_automation.h"
 #include "platform/afx_message_box.h"
@@ -46,11 +48,19 @@ int main(int argc, char** argv) {
         saved &= AfxSaveWindowPicture(&dialog, (folder + "/about.png").c_str()) != FALSE;
         dialog.EndDialog(IDOK);
         return;
-      case IDD_WORKSHEET_DIALOG:
+      case IDD_WORKSHEET_DIALOG: {
         AfxClickLeft(dialog.GetDlgItem(IDC_WS_FROM_FILE));
         saved &= AfxSaveWindowPicture(&dialog, (folder + "/worksheet.png").c_str()) != FALSE;
+        auto& window = static_cast<CWorksheetDlg&>(dialog);
+        AfxClickLeft(window.GetDlgItem(IDC_WS_FROM_FORM));
+        static_cast<CComboBox*>(window.GetDlgItem(IDC_WS_STEP))->SetCurSel(WorksheetStepIndex("4-6"));
+        window.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WS_STEP, CBN_SELCHANGE));
+        window.GetDlgItem(IDC_WS_SEED)->SetWindowText("42");
+        saved &= window.GetPages() != nullptr;
+        saved &= AfxSaveWindowPicture(&dialog, (folder + "/worksheet-step.png").c_str()) != FALSE;
         dialog.EndDialog(IDCANCEL);
         return;
+      }
       case CProgressDlg::IDD:
         saved &= AfxSaveWindowPicture(&dialog, (folder + "/progress.png").c_str()) != FALSE;
         AfxClickLeft(dialog.GetDlgItem(IDCANCEL));

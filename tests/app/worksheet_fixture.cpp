@@ -47,6 +47,11 @@ void WorksheetTest::RunWorksheet(const std::function<void(CVestroDlg&)>& setUpFo
   });
 }
 
+void WorksheetTest::Choose(CWorksheetDlg& window, int list, int index) {
+  static_cast<CComboBox*>(window.GetDlgItem(list))->SetCurSel(index);
+  window.SendMessage(WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE));
+}
+
 void WorksheetTest::WaitForLayout(CWorksheetDlg& window) {
   if (!window.IsLayoutDue()) return;
   const int before = window.GetLayoutCount();

@@ -23,6 +23,10 @@ class WorksheetTest : public GuiTest {
   void RunWorksheet(const std::function<void(CVestroDlg&)>& setUpForm,
                     const std::function<void(CWorksheetDlg&)>& handler);
 
+  // Chooses entry index of a drop-down list, as a person does: the list
+  // then says so.
+  static void Choose(CWorksheetDlg& window, int list, int index);
+
   // Lets the window's events run until a typed change has been laid out
   // after its pause (two seconds at most); nothing when no change waits.
   void WaitForLayout(CWorksheetDlg& window);

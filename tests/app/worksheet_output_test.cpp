@@ -67,11 +67,6 @@ std::vector<std::string> WordsWithout(const std::string& text, const std::string
   return all;
 }
 
-void Choose(CWorksheetDlg& window, int list, int index) {
-  static_cast<CComboBox*>(window.GetDlgItem(list))->SetCurSel(index);
-  window.SendMessage(WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE));  // as a choice by the user sends it
-}
-
 TEST_F(WorksheetOutput, EveryChoiceReachesTheLayout) {
   const std::string input = ProblemFile(30);
   struct Case {
@@ -317,6 +312,31 @@ TEST_F(WorksheetOutput, APicksPdfIsTheSheetOfTheSamePickWrittenByGenerate) {
                 .status,
             0);
   EXPECT_EQ(PdfText(m_savePath), PdfText(picks));
+}
+
+// A step's PDF is the sheet `vestro-cli sheet --step` writes with the same
+// limits, count and seed.
+TEST_F(WorksheetOutput, AStepsPdfIsTheSheetCommandsOfTheSameStep) {
+  m_savePath = PathOf("step.pdf");
+  RunWorksheet([](CVestroDlg&) {}, [&](CWorksheetDlg& window) {
+    Choose(window, IDC_WS_STEP, WorksheetStepIndex("4-6"));
+    window.GetDlgItem(IDC_WS_DENOM_MAX)->SetWindowText("7");
+    window.GetDlgItem(IDC_WS_WHOLE_MAX)->SetWindowText("2");
+    window.GetDlgItem(IDC_WS_PICK_COUNT)->SetWindowText("16");
+    window.GetDlgItem(IDC_WS_SEED)->SetWindowText("9");
+    AfxClickLeft(window.GetDlgItem(IDC_WS_STEPS));
+    AfxClickLeft(window.GetDlgItem(IDC_WS_SAVE_PDF));
+  });
+  EXPECT_EQ(Texts(m_messages), std::vector<std::string>{MessageText(CommandMessage::kCreated)});
+  const std::string reference = PathOf("cli.pdf");
+  const Outcome cli = RunProgram(PathOf("cli"), VESTRO_CLI,
+                                 {"sheet", "--step", "4-6", "--denom-max", "7", "--whole-max", "2", "--pick", "16",
+                                  "--seed", "9", "--steps", "-o", reference});
+  ASSERT_EQ(cli.status, 0) << cli.out << cli.err;
+  EXPECT_EQ(PdfInfo(m_savePath, "Pages"), PdfInfo(reference, "Pages"));
+  const std::string text = PdfText(m_savePath);
+  EXPECT_EQ(text, PdfText(reference));
+  EXPECT_NE(text.find("4年 帯分数のひき算（くり下がりあり）"), std::string::npos);
 }
 
 TEST_F(WorksheetOutput, APickRefusesTheFormsRefusedFields) {

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "commands/messages.h"
+#include "commands/worksheet_choices.h"
+#include "engine/step.h"
 #include "sheet/sheet_options.h"
 
 namespace vestro {
@@ -33,6 +35,27 @@ TEST(CommandMessages, RangesNameTheSheetsLimits) {
   for (const auto& c : cases) {
     const std::string_view text = MessageText(c.id);
     EXPECT_NE(text.find(c.named), std::string_view::npos) << text;
+  }
+}
+
+// The worksheet window's limit fields of a step: each message names its
+// field and the range of every step that takes it, so that a range changed
+// in the engine without its message shows here.
+TEST(CommandMessages, StepLimitFieldsNameTheFieldAndItsRange) {
+  EXPECT_STREQ(MessageText(CommandMessage::kStepDenomMaxField), "分母の最大は1から99までの整数でなければなりません。");
+  EXPECT_STREQ(MessageText(CommandMessage::kStepWholeMaxField),
+               "整数部分の最大は1から99までの整数でなければなりません。");
+  EXPECT_STREQ(MessageText(CommandMessage::kStepFactorMaxField), "整数の最大は1から99までの整数でなければなりません。");
+  EXPECT_STREQ(MessageText(CommandMessage::kStepCommonDenomMaxField),
+               "通分後の分母の最大は2から9999までの整数でなければなりません。");
+  for (const StepInfo* step : StepInfos()) {
+    if (TakesFormLimits(*step)) continue;
+    for (const WorksheetLimitField& field : WorksheetLimitFields()) {
+      const StepLimitRange* range = FindStepLimit(*step, field.limit);
+      if (range == nullptr) continue;
+      const std::string_view text = MessageText(field.refused);
+      EXPECT_NE(text.find(Range(range->low, range->high)), std::string_view::npos) << step->id << ": " << text;
+    }
   }
 }
 
