@@ -9,7 +9,8 @@ VESTRO_BUILD="${VESTRO_BUILD:-$VESTRO_ROOT/build}"
 vestro_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                  qt6-base-dev qt6-wayland qt6-translations-l10n libcups2-dev fonts-ipafont-gothic fonts-ipaexfont-gothic
                  fonts-ipaexfont-mincho poppler-utils xvfb xauth time
-                 cups cups-client printer-driver-cups-pdf)
+                 cups cups-client printer-driver-cups-pdf
+                 emscripten chromium fonts-noto-cjk)
 # CI's sanitizer stage also builds the fuzz targets, which need clang and libFuzzer.
 vestro_ci_packages=(clang libclang-rt-14-dev)
 # ./package: CPack's DEB generator works out the dependencies with dpkg-shlibdeps
@@ -57,7 +58,22 @@ vestro_ensure_locale() {
   $sudo locale-gen >/dev/null
 }
 
+# The practice page's browser tests drive chromium with npm's puppeteer-core,
+# installed from tests/web's lock file, without a browser of its own, into
+# tests/web/node_modules; nothing is done when that install is newer than
+# the lock file.
+vestro_install_web_test_modules() {
+  local web="$VESTRO_ROOT/tests/web"
+  [ "$web/node_modules/.package-lock.json" -nt "$web/package-lock.json" ] && return 0
+  command -v npm >/dev/null || vestro_install_missing npm
+  echo "Installing puppeteer-core for the practice page's tests"
+  (cd "$web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+}
+
 vestro_build() {
+  case " $* " in
+    *" -DVESTRO_BUILD_TESTS=ON "*) vestro_install_web_test_modules ;;
+  esac
   cmake -S "$VESTRO_ROOT" -B "$VESTRO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$VESTRO_BUILD" -j"$(nproc)"
 }
