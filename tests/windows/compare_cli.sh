@@ -59,6 +59,17 @@ convert -i ./compact.csv -o compact.csv
 generate --compact -o '分数の問題/분수 문제.csv'
 convert --answers -i '分数の問題/분수 문제.csv' -o 𠮷.csv
 convert -i 𠮷.csv -o 分数の問題/𠮷.txt
+count --step 5-5
+count --step 6-5 --denom-max 99 --whole-max 99 --factor-max 99
+problems --step 4-6 -o p46-all.txt
+problems --step 4-6 --pick 20 --seed 42 -o p46-pick.txt
+problems --step 5-3 --pick 30 --seed 3 --denom1-max 30 -o p53.txt
+problems --step 5-7 --pick 40 --seed 7 --common-denom-max 120 -o p57.txt
+problems --step 6-4 --pick 40 --seed 11 -o p64.txt
+problems --step 6-6 --pick 40 --seed 9 -o p66.txt
+problems --step 9-9 -o never.txt
+problems --step 4-6 --denom-max 100 -o never.txt
+problems --step 4-6 --common-denom-max 10 -o never.txt
 TABLE
 )
 
