@@ -35,5 +35,9 @@ rule '^platform/[^/]*\.h$' '' "${inc}<([^>]*[./][^>]*|Q[^>]*)>|${ours}([^p]|p[^l
 rule '^app/' '' "${qt}|${ours}(cli|platform/(qt|win32)|sheet/(qt|win32))/" \
   "app/ includes no Qt header and no implementation header"
 rule '^cli/' '' "${ours}app/" "cli/ includes nothing of app/"
+rule '^web/' '' "${qt}|${ours}(commands|app|cli|platform|sheet)/" \
+  "web/ (the practice page) includes nothing but the engine and itself"
+rule '^(commands|sheet|platform)/' '' "${ours}web/" \
+  "only the programs include the practice page"
 
 exit $broken
