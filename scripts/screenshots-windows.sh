@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# scripts/screenshots-windows.sh ZIP
+# scripts/screenshots-windows.sh ZIP [SETUP]
 #
 # Photographs vestro.exe from the Windows zip under Xvfb and Wine, in a Wine
 # virtual desktop so that Wine draws the window frames and captions as
@@ -10,8 +10,13 @@
 # picture in docs/windows-about.png is the one the window itself holds.) The program is driven by keys, as in
 # tests/windows/vestro-keys.sh. Display :58 unless VESTRO_SHOT_DISPLAY names
 # another.
+#
+# The guide (docs/guide/) shows the same three windows; with the installer
+# SETUP it shows its components page too, photographed on a walk through it
+# by scripts/windows-setup-screenshots.sh.
 set -euo pipefail
 zip="$(realpath "$1")"
+setup="${2:+$(realpath "$2")}"
 docs="$(cd "$(dirname "$0")/.." && pwd)/docs"
 work="$(mktemp -d /tmp/vestro-shots-XXXXXX)"
 export DISPLAY="${VESTRO_SHOT_DISPLAY:-:58}"
@@ -63,3 +68,14 @@ xdotool type --delay 40 42
 shot windows-worksheet-step 928 657
 keys Escape
 keys Escape
+
+for name in windows-form windows-worksheet windows-worksheet-step; do
+  cp "$docs/$name.png" "$docs/guide/$name.png"
+done
+echo "Wrote $docs/guide/windows-form.png, windows-worksheet.png and windows-worksheet-step.png"
+if [ -n "$setup" ]; then
+  mkdir "$work/setup"
+  "$docs/../scripts/windows-setup-screenshots.sh" "$setup" "$work/setup" >/dev/null
+  cp "$work/setup/windows-setup-3-components.png" "$docs/guide/"
+  echo "Wrote $docs/guide/windows-setup-3-components.png"
+fi
