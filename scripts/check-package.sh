@@ -42,6 +42,15 @@ expected=(
   "-rw-r--r-- root/root ./usr/share/doc/vestro/copyright"
   "-rw-r--r-- root/root ./usr/share/doc/vestro/changelog.gz"
 )
+# The guide, its pages for the windows' F1, every picture it shows and its
+# doc-base entry.
+expected+=("-rw-r--r-- root/root ./usr/share/doc-base/vestro-guide")
+for page in index form worksheet; do
+  expected+=("-rw-r--r-- root/root ./usr/share/doc/vestro/guide/$page.html")
+done
+for picture in $(grep -o 'src="[^"]*"' "$VESTRO_ROOT/docs/guide/index.html" | sed 's/^src="//; s/"$//'); do
+  expected+=("-rw-r--r-- root/root ./usr/share/doc/vestro/guide/$picture")
+done
 for size in 16 24 32 48 64 128 256; do
   expected+=("-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/vestro.png")
 done
