@@ -186,5 +186,35 @@ for m in user allusers; do
   test_mode "$m"
   echo "installer, $m: done"
 done
+# The guide and the first note are installed beside the program, in place
+# of the README: the guide's pages that F1 opens and every picture it shows,
+# and the note in code page 932 with CR LF line ends, as Notepad reads it,
+# naming the guide.
+guide_pictures_installed() {
+  local picture
+  for picture in $(grep -o 'src="[^"]*"' "$stage/guide/index.html" | sed 's/^src="//; s/"$//'); do
+    cmp -s "$stage/guide/$picture" "$instdir/guide/$picture" || { echo "no guide\\$picture" >&2; return 1; }
+  done
+}
+note_in_code_page_932() { iconv -f CP932 -t UTF-8 "$1" | grep -qF 'guide フォルダにある index.html'; }
+crlf_lines() { [ "$(grep -c $'\r$' "$1")" = "$(wc -l <"$1")" ] && [ -z "$(tail -c 1 "$1" | tr -d '\n')" ]; }
+test_guide() {
+  mode=guide
+  new_prefix guide
+  instdir="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Vestro"
+  check "the silent installation exits 0" install
+  local page note="$instdir/はじめにお読みください.txt"
+  for page in index form worksheet; do
+    check "guide\\$page.html is beside $program" cmp -s "$stage/guide/$page.html" "$instdir/guide/$page.html"
+  done
+  check "every picture of the guide is beside it" guide_pictures_installed
+  check "the first note is beside $program" test -f "$note"
+  check "the first note is in code page 932 and names the guide" note_in_code_page_932 "$note"
+  check "the first note's lines end in CR LF" crlf_lines "$note"
+  check "no README.md" test ! -e "$instdir/README.md"
+  check "the uninstallation exits 0" uninstall
+}
+test_guide
+echo "installer, $mode: done"
 echo "installer: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
