@@ -15,6 +15,7 @@
 #include "cli/cli_options.h"
 #include "cli/program_arguments.h"
 #include "cli/sheet_program.h"
+#include "cli/skipped_lines.h"
 #include "cli/terminal_message_box.h"
 #include "cli/terminal_text.h"
 #include "engine/generator.h"
@@ -62,7 +63,7 @@ int main(int argc, char* argv[]) {
     }
     case CliCommand::kConvert:
       StopOnInterrupt();
-      RunConvert(request.settings);
+      ReportSkippedLines("convert", RunConvertCountingSkipped(request.settings));
       break;
     case CliCommand::kSheet:
       RunSheetCommand(request, argv);

@@ -19,6 +19,17 @@
 
 namespace vestro {
 
+namespace {
+
+// Shows message, the outcome of a conversion that did not read its input to
+// the end: it counts no skipped piece.
+uint64_t NothingSkipped(CommandMessage message) {
+  ShowMessage(message);
+  return 0;
+}
+
+}  // namespace
+
 // Checks the four number fields (the first rejected one is reported), then
 // the output path and, for a regular file without a pick, its room and a
 // large size (see HasRoomFor); writes the problem file (or, with a pick,
@@ -90,21 +101,24 @@ void RunGenerate(const ProblemSettings& settings, const PickRequest* pick) {
   ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
 }
 
+void RunConvert(const ProblemSettings& settings) { (void)RunConvertCountingSkipped(settings); }
+
 // Checks both paths, opens the input (shared for reading) and then the
 // output (exclusive, never the input itself), converts, closes both and
 // reports the outcome. A failure to read the input to its end is reported
 // before a failure to write the output. A stop (app/stop_request.h) ends the
 // worksheet after a whole drawing, without a message.
-void RunConvert(const ProblemSettings& settings) {
-  if (settings.m_strInputFile.empty()) return ShowMessage(CommandMessage::kInputNameMissing);
-  if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
+uint64_t RunConvertCountingSkipped(const ProblemSettings& settings) {
+  if (settings.m_strInputFile.empty()) return NothingSkipped(CommandMessage::kInputNameMissing);
+  if (settings.m_strOutputFile.empty()) return NothingSkipped(CommandMessage::kOutputNameMissing);
   CInputFile input;
-  if (!input.Open(settings.m_strInputFile)) return ShowMessage(CommandMessage::kInputFileMissing);
+  if (!input.Open(settings.m_strInputFile)) return NothingSkipped(CommandMessage::kInputFileMissing);
   COutputFile output;
   if (!output.Open(settings.m_strOutputFile, &input)) {
     input.Close();
-    return ShowMessage(CommandMessage::kConvertOutputInvalid);
+    return NothingSkipped(CommandMessage::kConvertOutputInvalid);
   }
+  uint64_t skipped = 0;
   bool read;
   bool written;
   bool stopped;
@@ -119,7 +133,7 @@ void RunConvert(const ProblemSettings& settings) {
     TextWriter writer(output, buffer.Bytes());
     writer.StopWhen(StopRequest());
     progress.Watch(writer);
-    ConvertProblemFile(reader, writer, settings.m_bShowAnswers);
+    ConvertProblemFile(reader, writer, settings.m_bShowAnswers, &skipped);
     read = !reader.Failed();
     written = writer.Flush();
     stopped = writer.Stopped();
@@ -127,9 +141,10 @@ void RunConvert(const ProblemSettings& settings) {
   input.Close();
   written = output.Close() && written;
 
-  if (stopped) return;
-  if (!read) return ShowMessage(CommandMessage::kReadFailed);
+  if (stopped) return 0;
+  if (!read) return NothingSkipped(CommandMessage::kReadFailed);
   ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
+  return skipped;
 }
 
 void RunMystery() { ShowMessage(CommandMessage::kMystery); }

@@ -25,6 +25,12 @@ void RunGenerate(const ProblemSettings& settings, const PickRequest* pick = null
 // Button 1024 "(2)問題変換・プリント形式問題作成": compact file -> worksheet.
 void RunConvert(const ProblemSettings& settings);
 
+// RunConvert, returning the number of pieces of the input the converter
+// skipped as no problem (ConvertProblemFile's count of rejected pieces), for
+// a front end that tells its user. 0 when the conversion did not read its
+// input to the end: refused, stopped or failing to read.
+[[nodiscard]] uint64_t RunConvertCountingSkipped(const ProblemSettings& settings);
+
 // Button 1022 "(3)MISTERY".
 void RunMystery();
 

@@ -457,13 +457,18 @@ int ConvertProblemLine(TextWriter& out, int showAnswers, const char* line) {
   return LineConverter().Convert(out, showAnswers, line);
 }
 
-void ConvertProblemFile(TextReader& in, TextWriter& out, int showAnswers) {
+void ConvertProblemFile(TextReader& in, TextWriter& out, int showAnswers, uint64_t* rejected) {
   LineConverter converter;
   char piece[100];
+  uint64_t drawn = 0;
+  uint64_t pieces = 0;
+  in.SkipByteOrderMark();
   while (!out.Stopped() && in.ReadPiece(piece, sizeof piece) > 0) {
     if (piece[0] == '#') continue;
-    (void)converter.Convert(out, showAnswers, piece);
+    drawn += static_cast<uint64_t>(converter.Convert(out, showAnswers, piece));
+    ++pieces;
   }
+  if (rejected != nullptr) *rejected = pieces - drawn;
 }
 
 }  // namespace vestro

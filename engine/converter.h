@@ -1,6 +1,8 @@
 // The print-layout converter: compact problem lines in, a worksheet out.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/problem_line.h"
 
 namespace vestro {
@@ -27,11 +29,18 @@ class TextWriter;
 // are rejected like wrongly labelled ones.
 int ConvertProblemLine(TextWriter& out, int showAnswers, const char* line);
 
-// Converts a whole input: reads it in pieces of at most 99 bytes (ending
-// after a line end if one comes first), skips pieces that begin with '#',
-// and hands every other piece to ConvertProblemLine, until the input ends,
-// a read fails (see TextReader::Failed) or the output is stopped (see
+// Converts a whole input: skips a UTF-8 byte-order mark at its start
+// (TextReader::SkipByteOrderMark), reads it in pieces of at most 99 bytes
+// (ending after a line end if one comes first), skips pieces that begin with
+// '#', and hands every other piece to ConvertProblemLine, until the input
+// ends, a read fails (see TextReader::Failed) or the output is stopped (see
 // TextWriter::StopWhen: each drawing is a whole unit).
-void ConvertProblemFile(TextReader& in, TextWriter& out, int showAnswers);
+//
+// *rejected, when given, is set to the number of pieces ConvertProblemLine
+// rejected (empty lines among them; comments are not counted): what a front
+// end tells its user was skipped. A line of more than 99 bytes counts once
+// for each of its rejected pieces.
+void ConvertProblemFile(TextReader& in, TextWriter& out, int showAnswers,
+                        uint64_t* rejected = nullptr);
 
 }  // namespace vestro

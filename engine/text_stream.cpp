@@ -117,10 +117,20 @@ void TextWriter::WriteInt(int value) {
   Commit(FormatDecimal(p, value));
 }
 
+// The buffer holds at least the three bytes of a byte-order mark, so that
+// SkipByteOrderMark can look at them together; a larger buffer than asked
+// for changes no piece.
 TextReader::TextReader(ByteSource& source, size_t capacity)
-    : source_(source), buffer_(new char[capacity + kSlack]()), capacity_(capacity) {
+    : source_(source),
+      buffer_(new char[std::max<size_t>(capacity, 3) + kSlack]()),
+      capacity_(std::max<size_t>(capacity, 3)) {
   assert(capacity >= 2);
   pos_ = end_ = buffer_.get();
+}
+
+void TextReader::SkipByteOrderMark() {
+  static constexpr char kMark[] = "\xEF\xBB\xBF";
+  if (Refill(3) && end_ - pos_ >= 3 && std::memcmp(pos_, kMark, 3) == 0) pos_ += 3;
 }
 
 bool TextReader::Refill(size_t want) {

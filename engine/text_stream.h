@@ -261,6 +261,13 @@ class TextReader {
     return ReadPieceSlow(buf, size);
   }
 
+  // Drops the UTF-8 byte-order mark (EF BB BF) when the unread input begins
+  // with it, and leaves every other input as it was. A text editor or a
+  // spreadsheet saving "UTF-8" puts the mark before the first line; it is no
+  // part of that line. Called before the first ReadPiece; a read error
+  // while looking is left for ReadPiece and Failed to report.
+  void SkipByteOrderMark();
+
   // True once a read from the source has failed.
   [[nodiscard]] bool Failed() const { return failed_; }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/generator.h"
@@ -127,6 +129,60 @@ TEST(Converter, FileSkipsCommentsAndConvertsEveryPiece) {
   EXPECT_EQ(ConvertFile("c,A,1,2,+,1,3\rc,A,1,2,+,1,3\r\n", 0), one);      // lone CR: one line
   EXPECT_EQ(ConvertFile("c,A,1,2,+,1,3\r\n\x1A" "c,A,1,2,+,1,3\r\n", 0), one);  // Ctrl-Z ends
   EXPECT_EQ(ConvertFile(std::string("c,A,1,2,+,1,3\0junk\r\nc,A,1,2,+,1,3", 33), 0), one + one);
+}
+
+// A spreadsheet saving "CSV UTF-8" puts EF BB BF before the first line; the
+// mark is dropped there and nowhere else.
+TEST(Converter, ByteOrderMarkAtTheStartIsNoPartOfTheFirstLine) {
+  const std::string lines = "a,C,1,2,+,1,2\r\nc,A,1,2,+,1,3\r\n";
+  const std::string both = ConvertFile(lines, 0);
+  const std::string second = ConvertFile("c,A,1,2,+,1,3\r\n", 0);
+  ASSERT_EQ(std::count(both.begin(), both.end(), '\n'), 16);  // two drawings
+  const std::string bom = "\xEF\xBB\xBF";
+  const struct {
+    std::string input;
+    std::string expected;
+  } cases[] = {
+      {bom + lines, both},
+      {bom + "#comment\r\n" + lines, both},          // a comment after the mark is still one
+      {bom, ""},
+      {bom + bom + lines, second},                    // only one mark is dropped
+      {"a,C,1,2,+,1,2\r\n" + bom + "c,A,1,2,+,1,3\r\n", ConvertFile("a,C,1,2,+,1,2\r\n", 0)},
+      {"\xEF\xBB" "a,C,1,2,+,1,2\r\nc,A,1,2,+,1,3\r\n", second},  // not the whole mark
+      {"\xEF\xBB", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ConvertFile(c.input, 0), c.expected) << ::testing::PrintToString(c.input);
+  }
+}
+
+// The count of rejected pieces, which vestro-cli reports: comments are not
+// counted, an empty line is.
+TEST(Converter, FileCountsTheRejectedPieces) {
+  const struct {
+    std::string input;
+    uint64_t rejected;
+  } cases[] = {
+      {"", 0},
+      {"c,A,1,2,+,1,3\r\nc,A,1,2,+,1,3", 0},
+      {"# pick 1 of 9, seed 1\r\nc,A,1,2,+,1,3\r\n", 0},
+      {"\xEF\xBB\xBF" "c,A,1,2,+,1,3\r\n", 0},
+      {"\r\n", 1},
+      {"b,A,1,2,+,1,3\r\nc,A,1,2,+,1,3\r\nx\r\n", 2},
+      {"c,A,1,2,+,1,3" + std::string(86, ' ') + "\r\n", 1},  // the line end's piece
+      {std::string(250, '7'), 3},                              // three pieces of one line
+  };
+  for (const auto& c : cases) {
+    StringSource source(c.input);
+    TextReader in(source);
+    StringSink sink;
+    uint64_t rejected = 99;
+    {
+      TextWriter out(sink, 64);
+      ConvertProblemFile(in, out, 1, &rejected);
+    }
+    EXPECT_EQ(rejected, c.rejected) << ::testing::PrintToString(c.input);
+  }
 }
 
 TEST(Converter, LongLinesArriveAsPiecesOfTheirOwn) {

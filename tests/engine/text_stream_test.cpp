@@ -269,12 +269,55 @@ TEST(TextReader, SameResultWhateverTheSourceChunking) {
   for (size_t chunk : {1, 2, 3, 7, 64, 99, 100}) EXPECT_EQ(Pieces(input, chunk), whole) << chunk;
 }
 
+// The pieces after SkipByteOrderMark, read from sources that hand out
+// chunk bytes at a time into a reader of the smallest buffer.
+Strings PiecesAfterTheMark(std::string_view input, size_t chunk) {
+  StringSource source(input, chunk);
+  TextReader reader(source, 2);
+  reader.SkipByteOrderMark();
+  Strings pieces;
+  char buf[100];
+  for (size_t n; (n = reader.ReadPiece(buf, sizeof buf)) > 0;) pieces.emplace_back(buf, n);
+  EXPECT_FALSE(reader.Failed());
+  return pieces;
+}
+
+TEST(TextReader, SkipsOnlyAWholeByteOrderMarkAtTheStart) {
+  const struct {
+    std::string input;
+    Strings pieces;
+  } cases[] = {
+      {"\xEF\xBB\xBF" "a\r\nb", {"a\n", "b"}},
+      {"\xEF\xBB\xBF", {}},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", {"\xEF\xBB\xBF" "a"}},
+      {"\xEF\xBB" "a", {"\xEF\xBB" "a"}},
+      {"\xEF\xBB", {"\xEF\xBB"}},
+      {"\xEF", {"\xEF"}},
+      {"\xBB\xBF" "a", {"\xBB\xBF" "a"}},
+      {"\x1A\xEF\xBB\xBF", {}},
+      {"a\n\xEF\xBB\xBF" "b", {"a\n", "\xEF\xBB\xBF" "b"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    for (size_t chunk : {1, 2, 3, 64}) {
+      EXPECT_EQ(PiecesAfterTheMark(c.input, chunk), c.pieces)
+          << ::testing::PrintToString(c.input) << " in chunks of " << chunk;
+    }
+  }
+}
+
 TEST(TextReader, ReadErrorEndsReadingAndIsReported) {
   FailingSource source;
   TextReader reader(source);
   char buf[100];
   EXPECT_EQ(reader.ReadPiece(buf, sizeof buf), 0u);
   EXPECT_TRUE(reader.Failed());
+  // Looking for a byte-order mark first fails the same way.
+  FailingSource second;
+  TextReader looked(second);
+  looked.SkipByteOrderMark();
+  EXPECT_EQ(looked.ReadPiece(buf, sizeof buf), 0u);
+  EXPECT_TRUE(looked.Failed());
 }
 
 }  // namespace

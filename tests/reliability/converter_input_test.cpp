@@ -5,8 +5,10 @@
 // problems with and without answers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "engine/converter.h"
 #include "engine/memory_stream.h"
@@ -19,18 +21,20 @@ namespace {
 struct Conversion {
   std::string bytes;
   bool read_failed;
+  uint64_t rejected;  // pieces that were no problem
 };
 
 Conversion ConvertText(const std::string& input, int showAnswers) {
   StringSource source(input);
   TextReader in(source);
   StringSink sink;
+  uint64_t rejected = 0;
   {
     TextWriter out(sink);
-    ConvertProblemFile(in, out, showAnswers);
+    ConvertProblemFile(in, out, showAnswers, &rejected);
     EXPECT_TRUE(out.Flush());
   }
-  return {sink.bytes, in.Failed()};
+  return {sink.bytes, in.Failed(), rejected};
 }
 
 int ConvertOne(const char* line, int showAnswers, std::string* drawn = nullptr) {
@@ -157,6 +161,66 @@ TEST(ConverterInput, NulBytes) {
   EXPECT_EQ(ConvertText(std::string("c,A,1,2,+,1,\0003\r\n", 16), 0).bytes, "");
   EXPECT_EQ(ConvertText(std::string("\0c,A,1,2,+,1,3\r\n", 16), 0).bytes, "");
   EXPECT_EQ(ConvertText(std::string(1 << 20, '\0') + "\r\n" + kGood, 0).bytes, good);
+}
+
+// text's bytes as UTF-16, little- or big-endian, after its byte-order mark:
+// what a spreadsheet's 「Unicode テキスト」 or an editor's "UTF-16" writes of an
+// ASCII file.
+std::string Utf16(std::string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char c : text) {
+    bytes += bigEndian ? '\0' : c;
+    bytes += bigEndian ? c : '\0';
+  }
+  return bytes;
+}
+
+// A problem file edited and saved again by another program. Saved as UTF-8
+// with its mark, nothing is lost; in UTF-16 every problem is lost, and with
+// CR alone ending its lines the file is one long line, of which only the
+// 99-byte pieces that happen to start with a problem are drawn. The count of
+// rejected pieces, which vestro-cli reports, shows both.
+TEST(ConverterInput, FilesSavedInOtherEncodingsAndLineEnds) {
+  const std::string file = Generated(6, 6, 0xFF, 10, 81, 1);
+  const size_t problems = CountLineEnds(file);
+  ASSERT_GT(problems, 200u);
+  std::string crOnly = file;
+  std::erase(crOnly, '\n');
+  std::string lfOnly = file;
+  std::erase(lfOnly, '\r');
+  const size_t crPieces = (crOnly.size() + 98) / 99;
+  const struct {
+    const char* name;
+    std::string input;
+    size_t drawings;  // at most
+    uint64_t rejected;
+  } cases[] = {
+      {"UTF-8 with its byte-order mark", "\xEF\xBB\xBF" + file, problems, 0},
+      {"LF alone", lfOnly, problems, 0},
+      // Each LF ends a piece; little-endian, its 00 after the last one is a
+      // piece too.
+      {"UTF-16 little-endian", Utf16(file, false), 0, problems + 1},
+      {"UTF-16 big-endian", Utf16(file, true), 0, problems},
+      {"CR alone", crOnly, crPieces / 4, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const int answers : {0, 1}) {
+      const Conversion converted = ConvertText(c.input, answers);
+      const size_t drawings = Drawings(converted.bytes);
+      EXPECT_LE(drawings, c.drawings);
+      if (c.drawings == problems) {
+        EXPECT_EQ(converted.bytes, ConvertText(file, answers).bytes);
+        EXPECT_EQ(converted.rejected, 0u);
+      } else if (c.rejected != 0) {
+        EXPECT_EQ(converted.rejected, c.rejected);
+      } else {
+        // Every piece is drawn or counted as rejected.
+        EXPECT_GE(drawings, 1u);
+        EXPECT_EQ(converted.rejected, crPieces - drawings);
+      }
+    }
+  }
 }
 
 }  // namespace
