@@ -6,7 +6,11 @@
 # the Japanese code page: each page of the installer, the program started
 # from its Start menu shortcut, and each page of the uninstaller, photographed
 # into OUTDIR (docs/ by default) as windows-setup-N.png and
-# windows-uninstall-N.png. Prints what it saw at each step.
+# windows-uninstall-N.png; then the refusals: a folder that cannot be
+# written, and the program running while the installer or the uninstaller
+# would replace or remove it (windows-setup-refused-folder.png and
+# windows-uninstall-refused-running.png; the installer's box is the same).
+# Prints what it saw at each step.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 vestro_install_missing wine wine64 fonts-wine fonts-ipafont-gothic xvfb xauth xdotool x11-apps \
@@ -139,3 +143,70 @@ if [ -e "$instdir" ]; then
 else
   echo "after the uninstaller: the folder is gone"
 fi
+
+# box_over ID TITLE: the id of the message box titled TITLE over the window
+# ID (the installer's boxes take its caption), waiting up to ten seconds.
+box_over() {
+  local w
+  for _ in $(seq 50); do
+    for w in $(xdotool search --onlyvisible --name "^$2" 2>/dev/null); do
+      [ "$w" != "$1" ] && { echo "$w"; return 0; }
+    done
+    sleep 0.2
+  done
+  echo "$0: no message box '$2' came up" >&2
+  return 1
+}
+
+# A folder that cannot be written, one that has room (the page itself
+# refuses a drive without room, as /proc is): an immutable one, which not
+# even root may write in. Next on the folder page shows why, and the page
+# stays.
+locked="$prefix/drive_c/locked"
+mkdir "$locked"
+chattr +i "$locked"
+trap 'chattr -i "$locked" 2>/dev/null || true; WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; rm -rf "$prefix"' EXIT
+wine "$setup" '/D=C:\locked\Vestro' &
+installer=$!
+id="$(window "$name セットアップ")"
+for _ in 1 2 3 4; do sleep 1; next "$id"; done
+box="$(box_over "$id" "$name セットアップ")"
+shot "$box" windows-setup-refused-folder.png
+wineserver -k || true
+wait "$installer" || true
+wineserver -w
+chattr -i "$locked"
+rmdir "$locked"
+
+# The program running: the installer over it and the uninstaller ask for it
+# to be closed, with Retry and Cancel.
+wine "$setup" /S
+wineserver -w
+wine "$instdir/vestro.exe" &
+window "$form" >/dev/null
+wine "$setup" &
+installer=$!
+id="$(window "$name セットアップ")"
+for _ in 1 2 3 4; do sleep 1; next "$id"; done
+box="$(box_over "$id" "$name セットアップ")"
+echo "installer, the program running: $(xwininfo -id "$box" | sed -n 's/^xwininfo: Window id: [^ ]* //p')"
+xdotool windowfocus --sync "$box" key Escape
+status=0
+wait "$installer" || status=$?
+echo "installer, Cancel while the program runs: exit status $status"
+wine "$instdir/uninstall.exe" &
+id="$(window "$name アンインストール")"
+sleep 1
+next "$id"
+box="$(box_over "$id" "$name アンインストール")"
+shot "$box" windows-uninstall-refused-running.png
+# Retry once the program is closed (taskkill asks its window to close): the
+# removal goes on.
+wine taskkill /im vestro.exe >/dev/null
+until_true form_gone
+next "$box"
+until_true test ! -e "$menu/$name.lnk"
+close "$id"
+wineserver -w
+[ -e "$instdir" ] && echo "left in the folder: $(cd "$instdir" && find . -mindepth 1 | tr '\n' ' ')" ||
+  echo "after Retry: the folder is gone"

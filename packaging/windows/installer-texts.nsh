@@ -15,3 +15,16 @@
 ; /ALLUSERS, or the uninstaller of an installation for every user, run
 ; without administrator rights.
 !define VESTRO_TEXT_NEEDS_ADMIN "すべてのユーザー向けのインストールとアンインストールには管理者の権限が必要です。管理者として実行してください。"
+
+; The installation folder, refused before anything is changed (the directory
+; page stays up; a silent run ends with exit status 267 or 5).
+!define VESTRO_TEXT_FOLDER_INVALID "インストール先「$INSTDIR」はフォルダとして使えません。ドライブが存在しないか、途中にファイルがあります。別のフォルダを選んでください。"
+!define VESTRO_TEXT_FOLDER_NOT_WRITABLE "インストール先のフォルダ「$INSTDIR」に書き込めません。書き込みの権限があるフォルダを選んでください。"
+
+; vestro.exe is running while it would be replaced or removed (Retry and
+; Cancel; a silent run ends with exit status 32).
+!define VESTRO_TEXT_PROGRAM_RUNNING "${VESTRO_TEXT_NAME}が実行中です。プログラムを終了してから「再試行」を押してください。"
+
+; The uninstaller of the earlier installation, which the installer runs
+; first, failed; its folder is named.
+!define VESTRO_TEXT_EARLIER_NOT_REMOVED "以前のインストール「$R0」を削除できませんでした。"

@@ -14,6 +14,13 @@
 ; Program Files, for every user, with the entry in HKLM. /S installs silently,
 ; /DESKTOP adds the desktop shortcut to a silent installation, /D=DIR sets
 ; the folder. The uninstaller takes /S too.
+;
+; Neither changes anything it cannot finish: the installer first makes sure
+; it can write the folder, and both wait for a running vestro.exe to be
+; closed. A run that refuses ends with a Windows error code as its exit
+; status (a silent run has only that): 5 a folder this user cannot write,
+; 267 a folder that cannot be one, 32 the program still running, 740 no
+; administrator's rights for /ALLUSERS.
 
 Unicode true
 Target amd64-unicode
@@ -27,6 +34,7 @@ SetCompressor /SOLID lzma
 !include MUI2.nsh
 !include LogicLib.nsh
 !include FileFunc.nsh
+!include WordFunc.nsh
 !include Sections.nsh
 !include installer-texts.nsh
 !include ${VESTRO_FILES}
@@ -35,6 +43,8 @@ SetCompressor /SOLID lzma
 !define VESTRO_SHORTCUT "${VESTRO_TEXT_NAME}.lnk"
 !define VESTRO_UNINSTALLER "uninstall.exe"
 !define VESTRO_PUBLISHER "The Vestro developers"
+; The mutex vestro.exe holds while it runs (platform/win32/running_mutex.h).
+!define VESTRO_RUNNING_MUTEX "VestroProgramRunning"
 
 ; The shortcuts start the form. A stage without it (a command-line build)
 ; still makes a working installer, whose shortcut starts vestro-cli.exe and
@@ -76,6 +86,8 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright 2026 ${VESTRO_PUBLISHER} 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${VESTRO_LICENSE}"
 !insertmacro MUI_PAGE_COMPONENTS
+; A folder that cannot be written keeps the page up, with the reason.
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE VestroDirectoryLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -112,19 +124,175 @@ Var AllUsers
   WriteRegDWORD ${ROOT} "${VESTRO_UNINSTALL_KEY}" "EstimatedSize" ${VESTRO_FILES_KB}
 !macroend
 
-; An installation of this mode already in the chosen folder is removed by its
-; own uninstaller first, so that files a newer version no longer has go too.
-; The uninstaller runs in place (_?=) so that ExecWait waits for it.
+; Ends the run with the message TEXT (also in the list of details) and the
+; exit status CODE.
+!macro VESTRO_REFUSE TEXT CODE
+  DetailPrint "${TEXT}"
+  MessageBox MB_ICONSTOP|MB_OK "${TEXT}" /SD IDOK
+  SetErrorLevel ${CODE}
+  Quit
+!macroend
+
+; Functions for both the installer and the uninstaller (PREFIX "" and "un.").
+!macro VESTRO_SHARED_FUNCTIONS PREFIX
+  ; $0: 1 while vestro.exe runs where this mode's installation may be run
+  ; from (the session's mutex per user, the machine's for every user), else
+  ; 0 ($1 to $3 are used too). A mutex that exists but is another user's
+  ; counts as running.
+  Function ${PREFIX}VestroProgramRunning
+    ${If} $AllUsers == 1
+      StrCpy $1 "Global\${VESTRO_RUNNING_MUTEX}"
+    ${Else}
+      StrCpy $1 "Local\${VESTRO_RUNNING_MUTEX}"
+    ${EndIf}
+    ; SYNCHRONIZE access; the last error 5 is ERROR_ACCESS_DENIED.
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w r1) p .r2 ?e'
+    Pop $3
+    StrCpy $0 0
+    ${If} $2 P<> 0
+      System::Call 'kernel32::CloseHandle(p r2)'
+      StrCpy $0 1
+    ${ElseIf} $3 = 5
+      StrCpy $0 1
+    ${EndIf}
+  FunctionEnd
+
+  ; Returns once vestro.exe is not running: while it is, asks the user to
+  ; close it, with Retry and Cancel. Cancel, and a silent run, end the run
+  ; with exit status 32 (ERROR_SHARING_VIOLATION: a file in use), nothing
+  ; changed.
+  Function ${PREFIX}VestroWaitForProgram
+    ${Do}
+      Call ${PREFIX}VestroProgramRunning
+      ${If} $0 == 0
+        Return
+      ${EndIf}
+      ${IfNot} ${Cmd} `MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "${VESTRO_TEXT_PROGRAM_RUNNING}" /SD IDCANCEL IDRETRY`
+        DetailPrint "${VESTRO_TEXT_PROGRAM_RUNNING}"
+        SetErrorLevel 32
+        Quit
+      ${EndIf}
+    ${Loop}
+  FunctionEnd
+!macroend
+!insertmacro VESTRO_SHARED_FUNCTIONS ""
+!insertmacro VESTRO_SHARED_FUNCTIONS "un."
+
+; Whether $INSTDIR can take the installation, without leaving a trace: $0 is
+; 0 when it is a folder this user can write (made, and then removed again,
+; when it is missing); 267 (ERROR_DIRECTORY) when it cannot be a folder:
+; not a full path, a drive that is not there, a file on its way or in its
+; place; 5 (ERROR_ACCESS_DENIED) when this user cannot make it or write a
+; file in it.
+Function VestroCheckFolder
+  Push $1
+  Push $2
+  Push $3
+  StrCpy $0 267
+  ; A full path: a drive letter, or a server's share.
+  StrCpy $1 $INSTDIR 2 1
+  StrCpy $2 $INSTDIR 2
+  ${If} $1 != ":\"
+  ${AndIf} $2 != "\\"
+    Goto done
+  ${EndIf}
+  ; $1 walks up from the folder to the first part that exists, which must
+  ; be a folder, the drive's or the share's root at the least.
+  StrCpy $1 $INSTDIR
+  ${Do}
+    System::Call 'kernel32::GetFileAttributesW(w r1) i .r2'
+    ${If} $2 <> -1
+      ${If} $2 & 0x10
+        ${ExitDo}
+      ${EndIf}
+      Goto done
+    ${EndIf}
+    ${GetParent} $1 $3
+    ${If} $3 == ""
+    ${OrIf} $3 == $1
+      Goto done
+    ${EndIf}
+    StrCpy $1 $3
+  ${Loop}
+  ; Made and written as the installation will, then removed back up to $1.
+  StrCpy $0 5
+  ClearErrors
+  CreateDirectory $INSTDIR
+  ${IfNot} ${Errors}
+    FileOpen $2 "$INSTDIR\vestro-write-test.tmp" w
+    ${IfNot} ${Errors}
+      FileClose $2
+      Delete "$INSTDIR\vestro-write-test.tmp"
+      StrCpy $0 0
+    ${EndIf}
+  ${EndIf}
+  StrCpy $2 $INSTDIR
+  ${DoWhile} $2 != $1
+    RMDir $2
+    ${GetParent} $2 $2
+  ${Loop}
+done:
+  Pop $3
+  Pop $2
+  Pop $1
+FunctionEnd
+
+; Ends the run as VESTRO_REFUSE does when $INSTDIR cannot take the
+; installation.
+!macro VESTRO_REQUIRE_FOLDER
+  Call VestroCheckFolder
+  ${If} $0 = 267
+    !insertmacro VESTRO_REFUSE "${VESTRO_TEXT_FOLDER_INVALID}" 267
+  ${ElseIf} $0 <> 0
+    !insertmacro VESTRO_REFUSE "${VESTRO_TEXT_FOLDER_NOT_WRITABLE}" 5
+  ${EndIf}
+!macroend
+
+; The directory page: a folder that cannot take the installation is
+; refused with its reason, and the page stays.
+Function VestroDirectoryLeave
+  Call VestroCheckFolder
+  ${If} $0 = 267
+    MessageBox MB_ICONSTOP|MB_OK "${VESTRO_TEXT_FOLDER_INVALID}"
+    Abort
+  ${ElseIf} $0 <> 0
+    MessageBox MB_ICONSTOP|MB_OK "${VESTRO_TEXT_FOLDER_NOT_WRITABLE}"
+    Abort
+  ${EndIf}
+FunctionEnd
+
+; One installation per mode: an earlier one of this mode, in the chosen
+; folder or in another that its entry records, is removed by its own
+; uninstaller first, so that files a newer version no longer has go too and
+; no folder is left that no entry names. The uninstaller runs in place
+; (_?=) so that ExecWait waits for it; in place it cannot delete itself,
+; which is done here, with its folder if nothing else is left in it. Its
+; running program is waited for first; an uninstaller that fails ends the
+; run with its exit status.
 !macro VESTRO_REMOVE_EARLIER ROOT
-  ReadRegStr $0 ${ROOT} "${VESTRO_UNINSTALL_KEY}" "InstallLocation"
-  ${If} $0 == $INSTDIR
-  ${AndIf} ${FileExists} "$INSTDIR\${VESTRO_UNINSTALLER}"
-    ExecWait '"$INSTDIR\${VESTRO_UNINSTALLER}" /S _?=$INSTDIR'
+  ReadRegStr $R0 ${ROOT} "${VESTRO_UNINSTALL_KEY}" "InstallLocation"
+  ${If} ${FileExists} "$INSTDIR\vestro.exe"
+  ${OrIf} ${FileExists} "$R0\vestro.exe"
+    Call VestroWaitForProgram
+  ${EndIf}
+  ${If} $R0 != ""
+  ${AndIf} ${FileExists} "$R0\${VESTRO_UNINSTALLER}"
+    ClearErrors
+    ExecWait '"$R0\${VESTRO_UNINSTALLER}" /S _?=$R0' $R1
+    ${If} ${Errors}
+      StrCpy $R1 1
+    ${EndIf}
+    ${If} $R1 <> 0
+      !insertmacro VESTRO_REFUSE "${VESTRO_TEXT_EARLIER_NOT_REMOVED}" $R1
+    ${EndIf}
+    Delete "$R0\${VESTRO_UNINSTALLER}"
+    RMDir "$R0"
   ${EndIf}
 !macroend
 
 Section "!${VESTRO_TEXT_SECTION_PROGRAM}" SectionProgram
   SectionIn RO
+  !insertmacro VESTRO_REQUIRE_FOLDER
   ${If} $AllUsers == 1
     !insertmacro VESTRO_REMOVE_EARLIER HKLM
   ${Else}
@@ -147,9 +315,19 @@ Section /o "${VESTRO_TEXT_SECTION_DESKTOP}" SectionDesktop
 SectionEnd
 
 ; Chooses the mode from the command line: /ALLUSERS for every user (needs an
-; administrator), otherwise the current user. A folder given with /D= is kept.
+; administrator), otherwise the current user. A folder given with /D= is
+; kept, whatever it is: NSIS puts its default in the place of one it finds
+; unusable, which would install where nobody asked; the folder's check
+; refuses it instead. NSIS also cuts /D= off $CMDLINE, so it is read from
+; the process's own command line.
 Function .onInit
   StrCpy $AllUsers 0
+  System::Call 'kernel32::GetCommandLineW() w .R0'
+  ClearErrors
+  ${WordFind} $R0 " /D=" "E-1}" $R1
+  ${IfNot} ${Errors}
+    StrCpy $INSTDIR $R1
+  ${EndIf}
   ${GetParameters} $R0
   ClearErrors
   ${GetOptions} $R0 "/ALLUSERS" $R1
@@ -204,8 +382,13 @@ Function un.onInit
 FunctionEnd
 
 ; Removes the files the installer put there, its shortcuts and its entry;
-; the folders only when nothing else is left in them.
+; the folders only when nothing else is left in them. A running vestro.exe
+; is waited for first: it could not be removed, and would stay with no entry
+; left to remove it.
 Section "Uninstall"
+  ${If} ${FileExists} "$INSTDIR\vestro.exe"
+    Call un.VestroWaitForProgram
+  ${EndIf}
   !insertmacro VESTRO_REMOVE_FILES
   Delete "$INSTDIR\${VESTRO_UNINSTALLER}"
   RMDir "$INSTDIR"

@@ -1,10 +1,12 @@
 // The process entry of the dialog program on Win32: a Windows program, its
-// arguments as UTF-8; loads the sheet's fonts and puts in its GDI painter,
-// then runs the application.
+// arguments as UTF-8; holds the mutex that tells its installer it runs,
+// loads the sheet's fonts and puts in its GDI painter, then runs the
+// application.
 #include <string>
 #include <vector>
 
 #include "platform/afx_winapp.h"
+#include "platform/win32/running_mutex.h"
 #include "platform/win32/win32_bridge.h"
 #include "sheet/win32/gdi_sheet_exporter.h"
 #include "sheet/win32/sheet_gdi_fonts.h"
@@ -12,6 +14,7 @@
 #include <shellapi.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  vestro::HoldRunningMutex();
   int argc = 0;
   wchar_t** wargv = CommandLineToArgvW(GetCommandLineW(), &argc);
   std::vector<std::string> args;

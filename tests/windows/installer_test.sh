@@ -8,7 +8,12 @@
 # entry in Settings → Apps carries its values, the installed vestro-cli.exe
 # runs, and the silent uninstaller leaves no file, shortcut or key behind.
 # Per user also: installing over an installation, and a file the user left in
-# the folder, which the uninstaller keeps. Ends with "N passed, N failed".
+# the folder, which the uninstaller keeps. Then the refusals, each in a fresh
+# prefix over a working installation, which must stay whole: a folder this
+# user cannot write (under Z:\proc, which not even root may write), a /D
+# that cannot be a folder, and vestro.exe running (on a private Xvfb) while
+# the uninstaller or the installer would remove it; and installing into a
+# second folder, which removes the first. Ends with "N passed, N failed".
 #
 # Without arguments it tests what `./package windows` wrote: the installer in
 # dist/, made from build-windows/stage (or $VESTRO_WINDOWS_BUILD/stage), with
@@ -16,7 +21,7 @@
 # program yet, there is no installer and it says so.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/setup.sh"
-vestro_install_missing wine wine64 locales
+vestro_install_missing wine wine64 locales xvfb xdotool
 vestro_ensure_locale ja_JP.UTF-8
 if [ $# -eq 0 ]; then
   build="${VESTRO_WINDOWS_BUILD:-$VESTRO_ROOT/build-windows}"
@@ -95,6 +100,13 @@ same_files() {
 }
 
 install() { wine "$setup" /S "$@" && wineserver -w; }
+# install_status ARGS...: the exit status of a silent installation.
+install_status() {
+  local status=0
+  wine "$setup" /S "$@" || status=$?
+  wineserver -w
+  echo "$status"
+}
 # The uninstaller copies itself to the temporary folder and returns at once;
 # wineserver -w waits for the copy to end.
 uninstall() { wine "$instdir/uninstall.exe" /S && wineserver -w; }
@@ -110,14 +122,19 @@ cli_runs() {
   [ "$(head -c 15 "$out")" = $'a,C,1,2,+,1,2\r' ]
 }
 
+# new_prefix NAME: a fresh Wine prefix for the case NAME.
+new_prefix() {
+  export WINEPREFIX="$work/wine-$1"
+  rm -rf "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+  wineserver -w
+}
+
 # test_mode MODE: a silent installation in MODE (user or allusers) in a new
 # prefix, its checks, and its removal.
 test_mode() {
   mode="$1"
-  export WINEPREFIX="$work/wine-$mode"
-  rm -rf "$WINEPREFIX"
-  wineboot -i >/dev/null 2>&1
-  wineserver -w
+  new_prefix "$mode"
   local c="$WINEPREFIX/drive_c" user args root other menu desktop
   user="$(id -un)"
   if [ "$mode" = allusers ]; then
@@ -157,12 +174,8 @@ EOF
   check "the installed vestro-cli.exe runs" cli_runs
 
   check "the silent uninstallation exits 0" uninstall
-  # Installing per user makes the known folder %LOCALAPPDATA%\Programs
-  # when it is not there yet; it is the system's and stays.
-  local after
-  after="$(snapshot | grep -vxF "./users/$user/AppData/Local/Programs" || true)"
   check "the uninstallation leaves no file or folder" \
-    diff <(grep -vxF "./users/$user/AppData/Local/Programs" <<<"$before" || true) <(echo "$after")
+    diff <(kept_above "$before") <(kept_above "$(snapshot)")
   check "the uninstallation leaves nothing in the registry that names Vestro" registry_clean
   check "the uninstallation removes the entry" no_key "$root"
 
@@ -182,9 +195,154 @@ EOF
   check "the entry goes" no_key "$root"
 }
 
+# installed_per_user: a fresh prefix for the case $mode with a silent
+# installation per user in it, and what the cases below look at: instdir,
+# win (its Windows name), shortcut, and the prefix as it was before.
+installed_per_user() {
+  new_prefix "$mode"
+  local user
+  user="$(id -un)"
+  instdir="$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Vestro"
+  shortcut="$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$name.lnk"
+  win="$(winepath -w "$instdir")"
+  empty="$(snapshot)"
+  check "the first installation exits 0" install
+}
+
+# The installation of installed_per_user, whole: its files, the shortcut to
+# its program (the shortcut holds the path in the ANSI code page) and its
+# entry.
+installation_whole() {
+  same_files && contains "$shortcut" "$(printf '%s' "$win\\$program" | iconv -f UTF-8 -t CP932)" &&
+    same_text "$(reg_value HKCU InstallLocation)" "$win"
+}
+
+# kept_above SNAPSHOT [FOLDER]: SNAPSHOT without what an installation made
+# above its folder and leaves, as any program's does: the known folder
+# %LOCALAPPDATA%\Programs, which installing per user makes when it is not
+# there yet, and FOLDER (relative to drive_c) when given.
+kept_above() {
+  local known="./users/$(id -un)/AppData/Local/Programs"
+  grep -vxF -e "$known" -e "${2:-$known}" <<<"$1" || true
+}
+
+# exit_status CODE: what Linux sees of a Windows program's exit code CODE
+# under Wine, its low 8 bits (267 arrives as 11).
+exit_status() { echo $(($1 & 255)); }
+
+# refused_install WHAT CODE ARGS...: a silent installation with ARGS ends
+# with the exit code CODE and changes no file of the prefix.
+refused_install() {
+  local what="$1" code="$2" before
+  shift 2
+  before="$(snapshot)"
+  check "$what: exit code $code" same_text "$(install_status "$@")" "$(exit_status "$code")"
+  check "$what: no file changed" same_text "$(snapshot)" "$before"
+}
+
+test_unwritable_folder() {
+  mode=unwritable-folder
+  installed_per_user
+  # Not even root may make a folder in /proc.
+  refused_install "/D in a folder no one may write" 5 '/D=Z:\proc\Vestro'
+  check "the installation stays whole" installation_whole
+  check "nothing is made in /proc" test ! -e /proc/Vestro
+}
+
+test_invalid_folder() {
+  mode=invalid-folder
+  new_prefix "$mode"
+  local before
+  before="$(snapshot)"
+  refused_install "/D on a drive that is not there, with no installation" 267 '/D=Q:\Vestro'
+  installed_per_user
+  refused_install "/D on a drive that is not there" 267 '/D=Q:\Vestro'
+  refused_install "/D through a file" 267 '/D=C:\windows\win.ini\Vestro'
+  refused_install "/D that is a file" 267 '/D=C:\windows\win.ini'
+  refused_install "/D that is no full path" 267 '/D=Vestro'
+  check "the installation stays whole" installation_whole
+}
+
+# One installation per mode: a second folder replaces the first.
+test_second_folder() {
+  mode=second-folder
+  installed_per_user
+  local first="$instdir"
+  # As a batch file gives it: /D= last, without quotes, spaces and all.
+  local folder='C:\Program Files\テスト フォルダ\分数 ツール'
+  check "the installation into a second folder exits 0" \
+    wine cmd /c "$(winepath -w "$setup") /S /D=$folder"
+  wineserver -w
+  instdir="$(winepath -u "$folder")" win="$folder"
+  check "the first folder is gone" test ! -e "$first"
+  check "the second folder is the whole installation" installation_whole
+  check "the uninstallation exits 0" uninstall
+  # The folder the second installation was put in stays.
+  check "the uninstallation leaves the prefix as it was before both" same_text \
+    "$(kept_above "$(snapshot)" "./Program Files/テスト フォルダ")" "$(kept_above "$empty")"
+}
+
+# window_of TITLE: the id of a window whose title starts with TITLE, waiting
+# up to twenty seconds for it.
+window_of() {
+  local id
+  for _ in $(seq 100); do
+    id="$(xdotool search --name "^$1" 2>/dev/null | head -1 || true)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+
+# The uninstaller run in place, as the installer runs it, so that its own
+# exit status comes back: the usual one copies itself and returns at once.
+uninstall_status() {
+  local status=0
+  wine "$instdir/uninstall.exe" /S "_?=$win" || status=$?
+  echo "$status"
+}
+
+# vestro.exe running, on a private X server: nothing is removed or replaced
+# until it ends.
+test_running_program() {
+  mode=running-program
+  [ "$program" = vestro.exe ] || { echo "installer, $mode: the stage has no vestro.exe"; return 0; }
+  installed_per_user
+  local status before form_title="$name"プログラム
+  # Xvfb writes the number of the display it took.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  local xvfb=$!
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.2; done
+  export DISPLAY=":$(cat "$work/display")"
+  wine "$instdir/vestro.exe" &
+  local form=$!
+  check "vestro.exe shows its form" eval 'window_of "$form_title" >/dev/null'
+  before="$(snapshot)"
+  check "the uninstaller exits 32 while the program runs" same_text "$(uninstall_status)" 32
+  check "the uninstaller removes nothing while the program runs" same_text "$(snapshot)" "$before"
+  check "the entry stays while the program runs" same_text "$(reg_value HKCU InstallLocation)" "$win"
+  status=0
+  wine "$setup" /S || status=$?
+  check "the installer exits 32 while the program runs" same_text "$status" 32
+  check "the installer changes nothing while the program runs" same_text "$(snapshot)" "$before"
+  xdotool windowfocus --sync "$(window_of "$form_title")" key Escape
+  wait "$form" || true
+  wineserver -w
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  unset DISPLAY
+  check "the installation stays whole" installation_whole
+  check "once the program ends, the uninstallation exits 0" uninstall
+  check "and leaves the prefix as it was" same_text "$(kept_above "$(snapshot)")" "$(kept_above "$empty")"
+}
+
 for m in user allusers; do
   test_mode "$m"
   echo "installer, $m: done"
+done
+for t in unwritable_folder invalid_folder second_folder running_program; do
+  "test_$t"
+  echo "installer, $mode: done"
 done
 # The guide and the first note are installed beside the program, in place
 # of the README: the guide's pages that F1 opens and every picture it shows,
