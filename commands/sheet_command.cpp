@@ -32,6 +32,8 @@ namespace {
 // are recognised without keeping them all). The text of a "# pick" header
 // line goes to *pickNote.
 void ReadProblems(TextReader& in, std::vector<SheetProblem>* problems, std::string* pickNote) {
+  // A mark Excel writes at the start of a file it saved is no part of a line.
+  in.SkipByteOrderMark();
   char piece[100];
   size_t length;
   while ((length = in.ReadPiece(piece, sizeof piece)) > 0) {

@@ -104,7 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "the reader's pieces are wrong with small reads", input);
   const std::string reshaped = ConvertAll(input, chunk, reader_capacity, 64, 0);
   Check(reshaped == plain, "output depends on how the input was buffered", input);
-  Check(ConvertPieceByPiece(pieces) == plain, "a line is drawn differently after another line",
-        input);
+  // The converter skips a byte-order mark at the start of the input; the
+  // pieces after it are drawn as they are.
+  std::string_view body = input;
+  if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
+  Check(ConvertPieceByPiece(ReferencePieces(body)) == plain,
+        "a line is drawn differently after another line", input);
   return 0;
 }

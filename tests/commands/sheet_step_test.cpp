@@ -170,3 +170,26 @@ TEST_F(SheetStep, RunSheetWritesTheStepsSheetUnlessAFileIsNamed) {
 
 }  // namespace
 }  // namespace vestro
+
+namespace vestro {
+namespace {
+
+// A file Excel saved as 「CSV UTF-8」 begins with a byte-order mark: its
+// first problem is on the sheet all the same, as in the file without it.
+TEST_F(SheetStep, AByteOrderMarkIsNoPartOfTheFirstProblem) {
+  SheetRequest plain;
+  settings.m_strInputFile = folder / "plain.csv";
+  WriteBytes(settings.m_strInputFile, "a,C,1,2,+,1,2\r\nc,A,1,2,+,1,3\r\n");
+  const SheetPages without = LayOutSheetFile(settings, plain);
+  settings.m_strInputFile = folder / "excel.csv";
+  WriteBytes(settings.m_strInputFile, "\xEF\xBB\xBF" "a,C,1,2,+,1,2\r\nc,A,1,2,+,1,3\r\n");
+  const SheetPages with = LayOutSheetFile(settings, plain);
+  ASSERT_TRUE(without.laidOut);
+  ASSERT_TRUE(with.laidOut);
+  ASSERT_EQ(with.layout.pages.size(), without.layout.pages.size());
+  EXPECT_EQ(with.layout.pages[0].cells.size(), 2u);
+  EXPECT_EQ(TextsOf(with.layout), TextsOf(without.layout));
+}
+
+}  // namespace
+}  // namespace vestro
