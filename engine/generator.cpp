@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -81,16 +82,34 @@ static_assert(MostGeneratedBytes(kFullLine, 0, kFullJ) <= FullLineHeads::Piece::
 
 using MiddlePiece = TextPiece<32>;  // ",/,i,=,Lc/g,/,L,o,"
 static_assert(MostGeneratedBytes(kFullLine, kFullJ + 1, kFullSecond) <= MiddlePiece::kCapacity);
-using CompactPrefix = TextPiece<32>;  // "c,g,o,"
-static_assert(MostGeneratedBytes(kCompactLine, kCompactC, kCompactJ) <= CompactPrefix::kCapacity);
+// The start of a compact line up to the second numerator, "T,A,c,g,o,", for
+// c as written and raised: the class letter is put over the 'A' line by
+// line, at a place no number comes before. Made for one first fraction and
+// pair type, when that type first occurs for it.
+struct CompactLineHeads {
+  using Piece = TextPiece<32>;
 
-// Room for one compact line, in the order the line loop stores it: "T,R,",
-// the prefix, j and the tail, each piece copied whole and j given its
-// widest store.
-constexpr size_t kCompactLineRoom = StoreRoom(kCompactLine, 0, kCompactC) +
-                                    CompactPrefix::kCapacity +
-                                    StoreRoom(kCompactLine, kCompactJ, kCompactJ + 1) +
-                                    PairPiece::kCapacity;
+  [[gnu::noinline]] void Make(char type, int c, int g, char op) {
+    for (int raised = 0; raised < 2; ++raised) {
+      piece[raised].Clear();
+      PutPieces<kCompactLine, 0, kCompactJ>(
+          piece[raised], {.type = type, .cls = 'A', .op = op, .c = raised ? c + g : c, .g = g});
+    }
+  }
+
+  Piece piece[2];
+  long made_for = -1;  // the first fraction they were made for
+};
+static_assert(MostGeneratedBytes(kCompactLine, 0, kCompactJ) <= CompactLineHeads::Piece::kCapacity);
+constexpr size_t kCompactClass = IndexOf(kCompactLine, LineField::kClassLetter);
+constexpr size_t kCompactClassByte = FixedBytes(kCompactLine, 0, kCompactClass);
+static_assert(MostGeneratedBytes(kCompactLine, 0, kCompactClass) == kCompactClassByte,
+              "no number comes before the class letter");
+
+// Room for one compact line, in the order the line loop stores it: the head,
+// j and the tail, each piece copied whole and j given its four bytes.
+constexpr size_t kCompactLineRoom =
+    CompactLineHeads::Piece::kCapacity + 4 + PairPiece::kCapacity;
 
 // Room for one full line composed from pieces, in the order WriteFullLine
 // places them: head, j, middle, L*j/i, ",/,L,=,", d, ",/,L," and the end.
@@ -165,16 +184,8 @@ class Enumerator {
   // One loop for each line form, so that the form costs no test per line.
   template <bool kCompact>
   void RunFirstFraction(char op, int c, int g) {
-    // Compact lines: "c,g,o," of the first fraction as written and raised.
-    CompactPrefix prefix[2];
-    if constexpr (kCompact) {
-      for (int raised = 0; raised < 2; ++raised) {
-        PutPieces<kCompactLine, kCompactC, kCompactJ>(
-            prefix[raised], {.op = op, .c = raised ? c + g : c, .g = g});
-      }
-    }
     // Full lines: per second denominator ",/,i,=,Lc/g,/,L,o," (also for c
-    // raised); the heads are made as pair types occur.
+    // raised). The heads of both forms are made as pair types occur.
     MiddlePiece middle[2];
     ++first_fraction_;
 
@@ -186,7 +197,13 @@ class Enumerator {
       const int first_scaled = pair.first_scale * c;
       const int raised_scaled = pair.first_scale * (c + g);
       FullLineHeads& heads = heads_[pair.type - 'a'];
-      if constexpr (!kCompact) {
+      CompactLineHeads& compact_heads = compact_heads_[pair.type - 'a'];
+      if constexpr (kCompact) {
+        if (compact_heads.made_for != first_fraction_) {
+          compact_heads.Make(pair.type, c, g, op);
+          compact_heads.made_for = first_fraction_;
+        }
+      } else {
         if (heads.made_for != first_fraction_) {
           heads.Make(pair.type, c, g, op);
           heads.made_for = first_fraction_;
@@ -201,9 +218,9 @@ class Enumerator {
       pair.raised_from = FirstRaised(op, c, g, i, numerators, count, pair.raised_from);
       const NumeratorRuns runs = RunsOf(c, g, numerators, count, pair.raised_from);
       if (pair.primes.Empty()) {
-        RunSecondFractions<kCompact, false>(op, pair, runs, prefix, heads, middle);
+        RunSecondFractions<kCompact, false>(op, pair, runs, compact_heads, heads, middle);
       } else {
-        RunSecondFractions<kCompact, true>(op, pair, runs, prefix, heads, middle);
+        RunSecondFractions<kCompact, true>(op, pair, runs, compact_heads, heads, middle);
       }
     }
   }
@@ -211,7 +228,7 @@ class Enumerator {
   // The pieces of the lines of one first fraction, one second denominator
   // and one form of the first numerator (as written, or raised to c + g).
   struct RunPieces {
-    const CompactPrefix* prefix;          // "c,g,o," for compact lines
+    const CompactLineHeads::Piece* compact_head;  // "T,A,c,g,o," for compact lines
     const FullLineHeads::Piece* head[3];  // by class, for full lines
     const MiddlePiece* middle;            // ",/,i,=,first,/,L,o," for full lines
   };
@@ -220,15 +237,17 @@ class Enumerator {
   // numerator j, in its two runs (RunsOf), each with its pieces fixed.
   template <bool kCompact, bool kMayReduce>
   void RunSecondFractions(char op, const PairInfo& pair, const NumeratorRuns& runs,
-                          const CompactPrefix (&prefix)[2], const FullLineHeads& heads,
+                          const CompactLineHeads& compact_heads, const FullLineHeads& heads,
                           const MiddlePiece (&middle)[2]) {
     WriteLines<kCompact, kMayReduce>(
         op, pair, runs.run[0],
-        {&prefix[0], {&heads.piece[0][0], &heads.piece[1][0], &heads.piece[2][0]}, &middle[0]});
+        {&compact_heads.piece[0], {&heads.piece[0][0], &heads.piece[1][0], &heads.piece[2][0]},
+         &middle[0]});
     if (runs.run[1].Empty()) return;
     WriteLines<kCompact, kMayReduce>(
         op, pair, runs.run[1],
-        {&prefix[1], {&heads.piece[0][1], &heads.piece[1][1], &heads.piece[2][1]}, &middle[1]});
+        {&compact_heads.piece[1], {&heads.piece[0][1], &heads.piece[1][1], &heads.piece[2][1]},
+         &middle[1]});
   }
 
   // The lines of one run, inlined into the loop over the runs: a call for
@@ -239,19 +258,24 @@ class Enumerator {
   template <bool kCompact, bool kMayReduce>
   [[gnu::always_inline]] void WriteLines(char op, const PairInfo& pair, const NumeratorRun& run,
                                          const RunPieces& pieces) {
-    const char type = pair.type;
     const PairPiece tail = pair.tail;
-    const CompactPrefix& prefix = *pieces.prefix;
+    const CompactLineHeads::Piece compact_head = *pieces.compact_head;
     const MiddlePiece& middle = *pieces.middle;
     LineComposer lines(out_, kCompact ? kCompactLineRoom : kFullLineRoom);
     ForEachProblem<kMayReduce>(op, pair, run, limits_.options, [&](int j, int second, int d,
                                                                     char cls) {
       LineCursor line{lines.Begin()};
       if constexpr (kCompact) {
-        PutPieces<kCompactLine, 0, kCompactC>(line, {.type = type, .cls = cls});
-        line.p = prefix.CopyTo(line.p);
-        line.AppendDecimal(j);
-        line.p = tail.CopyTo(line.p);
+        // The head with the class letter put over its 'A', then j: every
+        // second numerator is below i, so of at most four digits, and its
+        // text is one fixed store from the table. Then the tail.
+        static_assert(kLimitHigh < kSmallDecimalLimit);
+        const SmallDecimal& j_text = kSmallDecimals[static_cast<unsigned>(j)];
+        char* const start = line.p;
+        line.p = compact_head.CopyTo(start);
+        start[kCompactClassByte] = cls;
+        std::memcpy(line.p, j_text.text, 4);
+        line.p = tail.CopyTo(line.p + j_text.length);
       } else {
         WriteFullLine(line, pair, cls, *pieces.head[cls - 'A'], j, middle, second, d);
       }
@@ -287,6 +311,7 @@ class Enumerator {
   const ProblemLimits limits_;
   const bool compact_;
   FullLineHeads heads_[4];  // by pair type
+  CompactLineHeads compact_heads_[4];
   long first_fraction_ = 0;  // counts the first fractions run
   const DenominatorPairs denominators_;
   SecondNumerators second_numerators_;
