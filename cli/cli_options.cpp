@@ -16,6 +16,7 @@
 #include "commands/setting_flags.h"
 #include "engine/problem_pick.h"
 #include "engine/step.h"
+#include "web/practice_request.h"
 
 namespace vestro {
 namespace {
@@ -27,6 +28,7 @@ enum CommandMask : unsigned {
   kForCount = 8,
   kForProblems = 16,
   kForUnits = 32,
+  kForPractice = 64,
 };
 
 // A sheet flag's value applied to the request; an error text when the value
@@ -92,7 +94,9 @@ struct Flag {
 };
 
 constexpr unsigned kForSetting = kForGenerate | kForCount;
-constexpr unsigned kForStep = kForCount | kForProblems | kForSheet;
+// The commands that have only steps, and need one.
+constexpr unsigned kStepOnly = kForProblems | kForPractice;
+constexpr unsigned kForStep = kForCount | kStepOnly | kForSheet;
 
 // In synopsis order.
 const Flag kFlags[] = {
@@ -103,9 +107,10 @@ const Flag kFlags[] = {
      .textKind = "FILE",
      .notWithStep = true},
     {.name = "-o",
-     .commands = kForGenerate | kForConvert | kForSheet | kForProblems,
-     .help = "file to write: the problem file, the worksheet or the PDF;\n"
-             "problems: its lines (default standard output)",
+     .commands = kForGenerate | kForConvert | kForSheet | kForProblems | kForPractice,
+     .help = "file to write: the problem file, the worksheet, the PDF or\n"
+             "the practice page; problems: its lines (default standard\n"
+             "output)",
      .text = &ProblemSettings::m_strOutputFile,
      .textKind = "FILE"},
     {.name = "--step",
@@ -115,7 +120,7 @@ const Flag kFlags[] = {
              "with their defaults)",
      .textKind = "ID",
      .requestText = &CliRequest::stepText,
-     .requiredFor = kForProblems},
+     .requiredFor = kStepOnly},
     {.name = "--denom-max",
      .commands = kForStep,
      .help = "with --step: the largest denominator",
@@ -132,25 +137,25 @@ const Flag kFlags[] = {
      .textKind = "N",
      .stepLimit = true},
     {.name = kDenom1MaxFlag.name,
-     .commands = kForSetting | kForSheet | kForProblems,
+     .commands = kForSetting | kForSheet | kStepOnly,
      .help = "largest denominator of the first fraction",
      .text = kDenom1MaxFlag.text,
      .textKind = "TEXT",
      .stepLimit = true},
     {.name = kDenom2MaxFlag.name,
-     .commands = kForSetting | kForSheet | kForProblems,
+     .commands = kForSetting | kForSheet | kStepOnly,
      .help = "largest denominator of the second fraction",
      .text = kDenom2MaxFlag.text,
      .textKind = "TEXT",
      .stepLimit = true},
     {.name = kCommonDenomMaxFlag.name,
-     .commands = kForSetting | kForSheet | kForProblems,
+     .commands = kForSetting | kForSheet | kStepOnly,
      .help = "largest common denominator",
      .text = kCommonDenomMaxFlag.text,
      .textKind = "TEXT",
      .stepLimit = true},
     {.name = kPrimeDenomMaxFlag.name,
-     .commands = kForSetting | kForSheet | kForProblems,
+     .commands = kForSetting | kForSheet | kStepOnly,
      .help = "largest prime allowed as a denominator",
      .text = kPrimeDenomMaxFlag.text,
      .textKind = "TEXT",
@@ -254,13 +259,25 @@ const Flag kFlags[] = {
      .textKind = "N",
      .requestText = &CliRequest::pickText,
      .defaultText = "all"},
+    {.name = "--pick",
+     .commands = kForPractice,
+     .help = "practice: N problems on the page (1-100), the ones\n"
+             "problems --pick N picks",
+     .textKind = "N",
+     .requestText = &CliRequest::pickText,
+     .defaultText = "10"},
     {.name = "--seed",
-     .commands = kForGenerate | kForSheet | kForProblems,
+     .commands = kForGenerate | kForSheet | kForProblems | kForPractice,
      .help = "seed of the pick (0-18446744073709551615): the same seed and\n"
              "flags give the same file",
      .textKind = "S",
      .requestText = &CliRequest::seedText,
      .defaultText = "drawn from the system"},
+    {.name = "--title",
+     .commands = kForPractice,
+     .help = "practice: the page's heading (default the step's name)",
+     .textKind = "TEXT",
+     .requestText = &CliRequest::titleText},
     {.name = "--bytes",
      .commands = kForCount,
      .help = "also the size of the file generate would write",
@@ -296,6 +313,9 @@ const CommandWord kCommands[] = {
     {"problems", CliCommand::kProblems, kForProblems,
      "writes a step's problems and answers, or a pick of them, as\n"
      "            UTF-8 lines ID,PROBLEM,ANSWER,OTHER"},
+    {"practice", CliCommand::kPractice, kForPractice,
+     "writes a practice page of a pick from a step: one HTML file\n"
+     "            a pupil opens in a browser, which checks each answer"},
 };
 
 // False for the sheet command and its own flags in a build without it: the
@@ -303,22 +323,25 @@ const CommandWord kCommands[] = {
 bool Offered(unsigned commands) { return commands != kForSheet || HasSheetProgram(); }
 
 // The kind of a flag's value in a command's synopsis (mask), or in the list
-// of flags (0): a limit flag of the form takes TEXT, but for problems,
-// which has only steps, N.
+// of flags (0): a limit flag of the form takes TEXT, but for problems and
+// practice, which have only steps, N.
 const char* ArgumentKind(const Flag& flag, unsigned mask) {
-  if (flag.stepLimit && flag.text && mask == kForProblems) return "N";
+  if (flag.stepLimit && flag.text && (mask & kStepOnly) != 0) return "N";
   if (flag.text || flag.requestText || flag.stepLimit) return flag.textKind;
   if (flag.sheet) return flag.sheetKind;
   return flag.check || flag.requestCheck ? nullptr : "LIST";
 }
 
 // Checks the numbers of --pick and --seed; an error text when one is not
-// a whole number in its range, or a seed comes without a pick.
+// a whole number in its range (a practice page's pick is at most
+// kPracticePickMax), or a seed comes without a pick.
 std::string CheckPick(CliRequest& request) {
+  const bool practice = request.command == CliCommand::kPractice;
   if (request.hasPick) {
     int count = 0;
+    const uint64_t most = practice ? kPracticePickMax : kPickMax;
     if (std::string error = WholeNumber(request.pickText, "--pick", static_cast<int>(kPickMin),
-                                        static_cast<int>(kPickMax), &count);
+                                        static_cast<int>(most), &count);
         !error.empty()) {
       return error;
     }
@@ -335,8 +358,9 @@ std::string CheckPick(CliRequest& request) {
     request.seed = *seed;
     request.sheet.seed = request.seed;
   }
-  // A sheet without -i is always a pick (of 20 unless --pick says).
-  if (request.hasSeed && !request.hasPick && request.command != CliCommand::kSheet) {
+  // A sheet without -i is always a pick (of 20 unless --pick says), and a
+  // practice page (of kPracticeDefaultPick).
+  if (request.hasSeed && !request.hasPick && request.command != CliCommand::kSheet && !practice) {
     return "'--seed' needs '--pick'";
   }
   return {};
@@ -386,6 +410,7 @@ std::string ApplyLimits(CliRequest& request, const std::vector<GivenLimit>& give
     return CheckStep(request, given);
   }
   if (request.command == CliCommand::kProblems) return "'problems' needs '--step'";
+  if (request.command == CliCommand::kPractice) return "'practice' needs '--step'";
   for (const GivenLimit& limit : given) {
     if (limit.flag->text == nullptr) {
       return "'" + std::string(limit.flag->name) + "' needs '--step'";
@@ -569,6 +594,17 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
   if (std::string error = ApplyLimits(request, limits, notWithStep); !error.empty()) {
     return UsageError(std::move(error));
   }
+  if (request.command == CliCommand::kPractice) {
+    PracticeRequest& page = request.practice;
+    page = DefaultPracticeRequest(request.step->id);
+    page.limits = request.step->limits;
+    page.pick = request.hasPick ? request.pickCount : kPracticeDefaultPick;
+    page.seed = request.seed;
+    page.name = request.titleText;
+    if (!ValidPracticeRequest(page)) {
+      return UsageError("no practice page of " + page.step + " at these limits");
+    }
+  }
   // Versions are picks from the seeds S, S+1, ...; a file is one sheet.
   if (request.command == CliCommand::kSheet && !request.settings.m_strInputFile.empty() &&
       (request.sheet.versions > 1 || request.hasPick || request.hasSeed)) {
@@ -629,7 +665,10 @@ std::string HelpText() {
       "units prints ID, grade and name, tab-separated, a line for each step.\n"
       "problems writes UTF-8 with LF line ends, its header line then ID,PROBLEM,ANSWER,\n"
       "OTHER for each problem: ANSWER first as a textbook writes it, OTHER its other\n"
-      "form (the mixed number or the improper fraction) or ANSWER again.\n";
+      "form (the mixed number or the improper fraction) or ANSWER again.\n"
+      "practice writes one HTML file that needs nothing else, its problems those of\n"
+      "problems --step with the same limits, --pick and --seed; a seed it draws is\n"
+      "named on standard error.\n";
   text += MessageLinesHelp();
   text += StepLimitsHelp();
   text +=

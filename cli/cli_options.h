@@ -7,6 +7,7 @@
 
 #include "commands/problem_settings.h"
 #include "commands/sheet_request.h"
+#include "web/practice_request.h"
 
 namespace vestro {
 
@@ -18,6 +19,7 @@ enum class CliCommand {
   kCount,
   kUnits,
   kProblems,
+  kPractice,
   kHelp,
   kUsageError
 };
@@ -39,7 +41,8 @@ struct CliRequest {
   // count --bytes: the file's size too.
   bool countBytes = false;
   // generate --pick N [--seed S]: N in kPickMin .. kPickMax, S in 0 .. 2^64 - 1;
-  // without --seed, hasSeed is false and the command draws one.
+  // without --seed, hasSeed is false and the command draws one (practice:
+  // N in 1 .. kPracticePickMax).
   bool hasPick = false;
   uint64_t pickCount = 0;
   bool hasSeed = false;
@@ -47,12 +50,18 @@ struct CliRequest {
   // The texts of --pick and --seed as given, before they are checked.
   std::string pickText;
   std::string seedText;
-  // count, problems and sheet --step ID: the step, its limits the defaults
-  // changed by the limit flags given, each checked against its range (a
-  // usage error outside it). For kSheet it is sheet.step as well.
+  // count, problems, practice and sheet --step ID: the step, its limits
+  // the defaults changed by the limit flags given, each checked against its
+  // range (a usage error outside it). For kSheet it is sheet.step as well.
   std::optional<StepChoice> step;
   bool hasStep = false;
   std::string stepText;  // the ID as given
+  // For kPractice: the page's request, valid (ValidPracticeRequest): the
+  // step and its limits, --pick N (kPracticeDefaultPick without it, at
+  // most kPracticePickMax), --seed S (0 without it: the command draws one)
+  // and --title as the page's name.
+  PracticeRequest practice;
+  std::string titleText;  // practice --title as given
 };
 
 // Reads argv[1 ..]: the command word, then its flags in any order (a later

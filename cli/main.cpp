@@ -13,6 +13,7 @@
 #include "commands/system_seed.h"
 #include "cli/cli_main.h"
 #include "cli/cli_options.h"
+#include "cli/practice_program.h"
 #include "cli/program_arguments.h"
 #include "cli/sheet_program.h"
 #include "cli/skipped_lines.h"
@@ -61,6 +62,9 @@ int main(int argc, char* argv[]) {
                         request.settings.m_strOutputFile, standardOutput);
       break;
     }
+    case CliCommand::kPractice:
+      RunPracticeCommand(request);
+      break;
     case CliCommand::kConvert:
       StopOnInterrupt();
       ReportSkippedLines("convert", RunConvertCountingSkipped(request.settings));

@@ -65,6 +65,7 @@ constexpr MessageEntry kMessages[] = {
     {CommandMessage::kStepFactorMaxField, "整数の最大は1から99までの整数でなければなりません。", kError},
     {CommandMessage::kStepCommonDenomMaxField,
      "通分後の分母の最大は2から9999までの整数でなければなりません。", kError},
+    {CommandMessage::kPracticePageMissing, "このプログラムには練習ページを作る機能がありません。", kError},
 };
 
 static_assert(sizeof(kMessages) / sizeof(kMessages[0]) ==

@@ -49,6 +49,7 @@ enum class CommandMessage {
   kStepWholeMaxField,     // worksheet window: a step's largest whole part rejected
   kStepFactorMaxField,    // worksheet window: a step's largest whole number rejected
   kStepCommonDenomMaxField,  // worksheet window: a step's largest common denominator rejected
+  kPracticePageMissing,   // a program built without the practice page (no emscripten)
   kCount
 };
 

@@ -19,6 +19,9 @@
 namespace vestro {
 
 inline constexpr uint64_t kPracticeDefaultPick = 10;
+// The most problems vestro-cli and the worksheet window put on a page: one
+// sitting's work for a pupil (a page itself reads any valid pick).
+inline constexpr uint64_t kPracticePickMax = 100;
 
 struct PracticeRequest {
   std::string step;  // "4-6"

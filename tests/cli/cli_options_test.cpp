@@ -13,6 +13,8 @@
 #include "engine/step.h"
 #include "sheet/sheet_options.h"
 #include "sheet/sheet_texts.h"
+#include "tests/web/page_request.h"
+#include "web/practice_request.h"
 
 namespace vestro {
 namespace {
@@ -20,6 +22,13 @@ namespace {
 CliRequest Parse(std::vector<const char*> args) {
   args.insert(args.begin(), "vestro-cli");
   return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+// The arguments as a command line, for a trace.
+std::string Line(const std::vector<const char*>& args) {
+  std::string line;
+  for (const char* a : args) line += std::string(" ") + a;
+  return line;
 }
 
 TEST(CliOptions, CommandsWithoutFlagsRunOnTheFormsDefaults) {
@@ -156,6 +165,11 @@ TEST(CliOptions, HelpNamesTheLimitsTheFlagsTake) {
   const std::string help = HelpText();
   EXPECT_NE(help.find("write N problems (" + std::to_string(kPickMin) + "-" + std::to_string(kPickMax) + ")"),
             std::string::npos);
+  EXPECT_NE(help.find("practice: N problems on the page (" + std::to_string(kPickMin) + "-" +
+                      std::to_string(kPracticePickMax) + ")"),
+            std::string::npos);
+  EXPECT_NE(help.find("problems --pick N picks (default " + std::to_string(kPracticeDefaultPick) + ")"),
+            std::string::npos);
   // The sheet's flags, where the build has the sheet (the Windows build
   // leaves the command out of its help).
   if (help.find("--columns") == std::string::npos) return;
@@ -213,9 +227,7 @@ TEST(CliOptions, StepTakesItsLimitsFromTheLimitFlags) {
       {{"units"}, CliCommand::kUnits, std::nullopt},
   };
   for (const auto& c : cases) {
-    std::string line;
-    for (const char* a : c.args) line += std::string(" ") + a;
-    SCOPED_TRACE(line);
+    SCOPED_TRACE(Line(c.args));
     const CliRequest request = Parse(c.args);
     EXPECT_EQ(request.error, "");
     EXPECT_EQ(request.command, c.command);
@@ -304,6 +316,71 @@ TEST(CliOptions, StepUsageErrorsNameTheStepOrFlag) {
   }
 }
 
+// The page's request: the step with its limits as problems takes them,
+// a pick of 10 unless --pick says (at most 100, where problems takes
+// 100000), the seed, which needs no --pick, and the title as its name.
+TEST(CliOptions, PracticeIsAPageRequestOfAStep) {
+  using testing::PageRequest;
+  const struct {
+    std::vector<const char*> args;
+    PracticeRequest page;
+    bool hasSeed;
+  } cases[] = {
+      {{"practice", "--step", "4-6", "-o", "p.html"}, PageRequest("4-6", {}, 10, 0, ""), false},
+      {{"practice", "-o", "p.html", "--whole-max", "2", "--step=4-6", "--denom-max", "7", "--pick", "100",
+        "--seed", "42", "--title", "3年2組 ひき算"},
+       PageRequest("4-6", {{StepLimit::kDenomMax, 7}, {StepLimit::kWholeMax, 2}}, 100, 42, "3年2組 ひき算"),
+       true},
+      {{"practice", "--step", "5-1", "--denom1-max", "12", "--prime-denom-max", "0007", "--pick=1"},
+       PageRequest("5-1", {{StepLimit::kDenom1Max, 12}, {StepLimit::kPrimeDenomMax, 7}}, 1, 0, ""), false},
+      {{"practice", "--step", "6-6", "--factor-max", "99", "--seed", "18446744073709551615", "--title", ""},
+       PageRequest("6-6", {{StepLimit::kFactorMax, 99}}, 10, 18446744073709551615u, ""), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Line(c.args));
+    const CliRequest request = Parse(c.args);
+    EXPECT_EQ(request.error, "");
+    EXPECT_EQ(request.command, CliCommand::kPractice);
+    // The block holds every field of the request, the step's limits among them.
+    EXPECT_EQ(PracticeRequestJson(request.practice), PracticeRequestJson(c.page));
+    EXPECT_EQ(request.hasSeed, c.hasSeed);
+    EXPECT_TRUE(ValidPracticeRequest(request.practice));
+  }
+  EXPECT_EQ(Parse({"practice", "--step", "4-6", "-o", "p.html"}).settings.m_strOutputFile, "p.html");
+  EXPECT_EQ(Parse({"problems", "--step", "4-6", "--pick", "101"}).pickCount, 101u);
+}
+
+TEST(CliOptions, PracticeUsageErrorsNameTheStepOrFlag) {
+  const struct {
+    std::vector<const char*> args;
+    const char* error;
+  } cases[] = {
+      {{"practice"}, "'practice' needs '--step'"},
+      {{"practice", "--pick", "5", "-o", "p.html"}, "'practice' needs '--step'"},
+      {{"practice", "--denom1-max", "5"}, "'practice' needs '--step'"},
+      {{"practice", "--step", "9-9"}, "unknown step '9-9' (see vestro-cli units)"},
+      {{"practice", "--step", "4-6", "--pick", "101"}, "--pick takes a whole number from 1 to 100, not '101'"},
+      {{"practice", "--step", "4-6", "--pick", "0"}, "--pick takes a whole number from 1 to 100, not '0'"},
+      {{"practice", "--step", "4-6", "--pick", "10x"}, "--pick takes a whole number from 1 to 100, not '10x'"},
+      {{"practice", "--step", "4-6", "--seed", "-1"},
+       "--seed takes a whole number from 0 to 18446744073709551615, not '-1'"},
+      {{"practice", "--step", "4-6", "--denom-max", "100"},
+       "--denom-max takes a whole number from 1 to 99, not '100'"},
+      {{"practice", "--step", "4-6", "--common-denom-max", "60"}, "4-6 takes no --common-denom-max"},
+      {{"practice", "--step", "4-6", "--title"}, "'--title' needs a value"},
+      {{"practice", "--step", "4-6", "-i", "in.csv"}, "unknown flag '-i' for practice"},
+      {{"practice", "--step", "4-6", "--ops", "add"}, "unknown flag '--ops' for practice"},
+      {{"practice", "--step", "4-6", "--steps"}, "unknown flag '--steps' for practice"},
+      {{"practice", "--step", "4-6", "4-7"}, "unexpected argument '4-7' for practice"},
+      {{"problems", "--step", "4-6", "--title", "x"}, "unknown flag '--title' for problems"},
+  };
+  for (const auto& c : cases) {
+    const CliRequest request = Parse(c.args);
+    EXPECT_EQ(request.command, CliCommand::kUsageError) << c.error;
+    EXPECT_EQ(request.error, c.error);
+  }
+}
+
 // The help lists the limits of every step with their ranges and defaults,
 // from the steps' own table.
 TEST(CliOptions, HelpNamesEachStepsLimits) {
@@ -311,6 +388,7 @@ TEST(CliOptions, HelpNamesEachStepsLimits) {
   for (const char* shown : {"\n  3-1 to 4-7   --denom-max 1-99 (default 10)\n"
                             "               --whole-max 1-99 (default 3)\n  5-1 to 5-4   ",
                             "  vestro-cli problems --step ID [-o FILE] [--denom-max N]",
+                            "  vestro-cli practice --step ID [-o FILE] [--denom-max N]",
                             "  vestro-cli units\n"}) {
     EXPECT_NE(help.find(shown), std::string::npos) << shown;
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/practice_program.h"
 #include "tests/cli/cli_interrupt.h"
 #include "tests/commands/temp_folder.h"
 #include "tests/support/child_process.h"
@@ -206,6 +207,19 @@ TEST_F(StepsCli, CtrlCEndsTheListingAfterAWholeLine) {
     ASSERT_EQ(std::count(problem.begin(), problem.end(), ','), 3) << problem;
   }
   EXPECT_GT(lines, 0u);
+}
+
+// A build without the practice page (no emscripten) has the command all
+// the same, which says so; the page itself is tested in
+// practice_cli_test.cpp where the build has it.
+TEST_F(StepsCli, PracticeWithoutThePageInTheBuildSaysSo) {
+  if (HasPracticePage()) GTEST_SKIP() << "this build has the practice page";
+  const std::string page = folder / "page.html";
+  const Outcome outcome = Cli({"practice", "--step", "4-6", "--seed", "1", "-o", page});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.err, "このプログラムには練習ページを作る機能がありません。\n");
+  EXPECT_FALSE(Exists(page));
 }
 
 // A sheet of a step takes the sheet's flags as any sheet does.

@@ -59,6 +59,12 @@ TEST(CommandMessages, StepLimitFieldsNameTheFieldAndItsRange) {
   }
 }
 
+// A program built without the practice page says so when asked for one.
+TEST(CommandMessages, PracticePageMissingSaysTheProgramCannotMakeOne) {
+  EXPECT_STREQ(MessageText(CommandMessage::kPracticePageMissing),
+               "このプログラムには練習ページを作る機能がありません。");
+}
+
 // Filling a message never fails on its text: each %s takes the next
 // argument, missing ones are nothing, and a text with no %s stays as it is
 // whatever it is given (the worksheet window's counter line is filled so).

@@ -70,6 +70,9 @@ problems --step 6-6 --pick 40 --seed 9 -o p66.txt
 problems --step 9-9 -o never.txt
 problems --step 4-6 --denom-max 100 -o never.txt
 problems --step 4-6 --common-denom-max 10 -o never.txt
+practice --step 4-6 --pick 10 --seed 42 -o p.html
+practice --step 5-1 --denom1-max 12 --pick 100 --seed 18446744073709551615 --title '5年2組 練習' -o p51.html
+practice --step 4-6 --pick 101 -o never.html
 TABLE
 )
 
