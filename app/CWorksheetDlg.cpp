@@ -1,9 +1,12 @@
 #include "app/CWorksheetDlg.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
 
+#include "app/practice_page_save.h"
 #include "app/res/resource.h"
 #include "commands/system_seed.h"
 
@@ -42,6 +45,27 @@ constexpr CLimitControls kLimitControls[] = {
     {StepLimit::kCommonDenomMax, IDC_WS_LABEL_COMMON_DENOM_MAX, IDC_WS_COMMON_DENOM_MAX,
      IDC_WS_COMMON_DENOM_MAX_SPIN},
 };
+
+// The name a save dialog proposes: the title and today's date (see
+// WorksheetFileName).
+std::string ProposedFileName(const std::string& title, std::string_view extension) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return WorksheetFileName(title, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, extension);
+}
+
+// The practice page of a pick from step (its limits applied): the window's
+// count, at most kPracticePickMax, its seed, and its title as the page's
+// heading unless it is the step's name, which the page shows by itself.
+PracticeRequest PracticeRequestOf(const StepChoice& step, const WorksheetRequest& request) {
+  PracticeRequest page = DefaultPracticeRequest(step.id);
+  page.limits = step.limits;
+  page.pick = std::min<uint64_t>(static_cast<uint64_t>(request.pickCount), kPracticePickMax);
+  page.seed = request.seed;
+  if (request.title != PracticeTitle(page)) page.name = request.title;
+  return page;
+}
 
 // Whether two choices pick from the same step with the same limit texts.
 bool SameStep(const WorksheetChoices& a, const WorksheetChoices& b) {
@@ -108,6 +132,7 @@ BEGIN_MESSAGE_MAP(CWorksheetDlg, CDialogEx)
   ON_BN_CLICKED(IDC_WS_NEXT_PAGE, &CWorksheetDlg::OnBnClickedNextPage)
   ON_BN_CLICKED(IDC_WS_PRINT, &CWorksheetDlg::OnBnClickedPrint)
   ON_BN_CLICKED(IDC_WS_SAVE_PDF, &CWorksheetDlg::OnBnClickedSavePdf)
+  ON_BN_CLICKED(IDC_WS_SAVE_PRACTICE, &CWorksheetDlg::OnBnClickedSavePractice)
   ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -128,6 +153,7 @@ BOOL CWorksheetDlg::OnInitDialog() {
 
   GetDlgItem(IDC_WS_INPUT_FILE)->SetWindowText(m_settings.m_strInputFile.c_str());
   EnableStepFields();
+  EnablePracticePage();
   m_bReady = true;
   RefreshPreview();
   return TRUE;
@@ -141,6 +167,7 @@ constexpr UINT_PTR kLayoutTimer = 1;
 
 void CWorksheetDlg::OnChoiceChanged() {
   if (!m_bReady) return;
+  EnablePracticePage();
   m_bLayoutDue = true;
   SetTimer(kLayoutTimer, kLayoutPause);  // in case a print holds the pages now
   LayOutIfDue();
@@ -169,6 +196,12 @@ void CWorksheetDlg::EnableStepFields() {
       SetRange(GetDlgItem(c.nSpin), range->low, range->high);
     }
   }
+}
+
+void CWorksheetDlg::EnablePracticePage() {
+  const int step = static_cast<CComboBox*>(GetDlgItem(IDC_WS_STEP))->GetCurSel();
+  const bool pick = IsDlgButtonChecked(IDC_WS_FROM_FORM) == BST_CHECKED;
+  GetDlgItem(IDC_WS_SAVE_PRACTICE)->EnableWindow(pick && WorksheetStep(step) != nullptr && HasPracticePage());
 }
 
 void CWorksheetDlg::OnChoiceTyped() {
@@ -260,15 +293,29 @@ void CWorksheetDlg::OnBnClickedSavePdf() {
   }
   std::string filter;
   AfxLoadString(IDS_WS_PDF_FILTER, filter);
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const std::string name =
-      WorksheetFileName(request.title, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  const std::string name = ProposedFileName(request.title, "pdf");
   CFileDialog dlg(FALSE, "pdf", name.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.c_str(), this);
   if (dlg.DoModal() != IDOK) return;
   const std::string path = dlg.GetPathName();
   if (m_command.Run([&] { RunSaveWorksheet(m_settings, request, path); })) CDialogEx::OnCancel();
+}
+
+void CWorksheetDlg::OnBnClickedSavePractice() {
+  WorksheetRequest request;
+  if (!ReadRequest(&request) || request.fromInputFile || !request.step) return;
+  StepChoice step = *request.step;
+  std::string refusal;
+  if (!ApplyFormLimits(m_settings, &step, &refusal)) {
+    (void)AfxMessageBox(refusal.c_str());
+    return;
+  }
+  const PracticeRequest page = PracticeRequestOf(step, request);
+  std::string filter;
+  AfxLoadString(IDS_WS_PRACTICE_FILTER, filter);
+  const std::string name = ProposedFileName(PracticeTitle(page), "html");
+  CFileDialog dlg(FALSE, "html", name.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.c_str(), this);
+  if (dlg.DoModal() != IDOK) return;
+  RunSavePracticePage(page, dlg.GetPathName());
 }
 
 void CWorksheetDlg::OnCancel() {

@@ -1,6 +1,7 @@
 // The worksheet window: where the problems come from, the sheet's layout
 // and answers, the count the settings admit, the pages as they will print,
-// and printing and saving them as a PDF.
+// printing and saving them as a PDF, and saving a step's pick as a practice
+// page.
 #pragma once
 
 #include <memory>
@@ -59,6 +60,10 @@ class CWorksheetDlg : public CDialogEx {
   void OnBnClickedNextPage();
   void OnBnClickedPrint();
   void OnBnClickedSavePdf();
+  // 練習ページ…: the practice page of the pick shown (a step's; the button
+  // is disabled otherwise), at most kPracticePickMax of its problems,
+  // saved under a name the save dialog asks for.
+  void OnBnClickedSavePractice();
   // 閉じる, Escape and the close box: while the PDF is being written, it is
   // stopped first and the window closes once it has ended.
   void OnCancel() override;
@@ -78,6 +83,8 @@ class CWorksheetDlg : public CDialogEx {
   // Opens the limit fields the chosen step takes, with their ranges on
   // their arrows, and closes the others.
   void EnableStepFields();
+  // Enables 練習ページ… for a pick from a step, in a build with the page.
+  void EnablePracticePage();
   // Lays out now a change still waiting for its pause.
   void LayOutIfDue();
   // The pages of the choices as they are now, laid out once for the

@@ -36,12 +36,17 @@ const SheetLayout& WorksheetPages::GetLayout() const { return m_pLayout->sheet; 
 
 namespace {
 
-// Gives a step that takes the form's four limits (5-1 to 5-4) the values
-// of settings' fields, checked as generate checks them: each field, then
-// the prime and the common denominator limit, in the generator's order,
-// against the step's ranges. False with the refusal (UTF-8) in *refusal:
-// the field's message or the generator's.
-bool TakeFormLimits(const ProblemSettings& settings, StepChoice* step, std::string* refusal) {
+// The sheet command's request for request, its step given the form's
+// limits it takes; false with the refusal as ApplyFormLimits gives it.
+bool SheetRequestOf(const ProblemSettings& settings, const WorksheetRequest& request, SheetRequest* sheet,
+                    std::string* refusal) {
+  *sheet = ToSheetRequest(request);
+  return !sheet->step || ApplyFormLimits(settings, &*sheet->step, refusal);
+}
+
+}  // namespace
+
+bool ApplyFormLimits(const ProblemSettings& settings, StepChoice* step, std::string* refusal) {
   const StepInfo* info = FindStep(step->id);
   if (info == nullptr || !TakesFormLimits(*info)) return true;
   GenerateArgs args;
@@ -72,16 +77,6 @@ bool TakeFormLimits(const ProblemSettings& settings, StepChoice* step, std::stri
   }
   return true;
 }
-
-// The sheet command's request for request, its step given the form's
-// limits it takes; false with the refusal as TakeFormLimits gives it.
-bool SheetRequestOf(const ProblemSettings& settings, const WorksheetRequest& request, SheetRequest* sheet,
-                    std::string* refusal) {
-  *sheet = ToSheetRequest(request);
-  return !sheet->step || TakeFormLimits(settings, &*sheet->step, refusal);
-}
-
-}  // namespace
 
 WorksheetBuild BuildWorksheet(const ProblemSettings& settings, const WorksheetRequest& request) {
   WorksheetBuild build;
@@ -127,7 +122,7 @@ std::string WorksheetCounterText(const ProblemSettings& settings, const std::opt
   if (!step) return WorksheetCounterText(settings);
   StepChoice choice = *step;
   std::string refusal;
-  if (!TakeFormLimits(settings, &choice, &refusal)) return std::string();
+  if (!ApplyFormLimits(settings, &choice, &refusal)) return std::string();
   const std::unique_ptr<Step> made = MakeStep(choice.id, choice.limits);
   if (made == nullptr) return std::string();
   return FormatMessageText(CommandMessage::kSheetProblemCount, {std::to_string(made->Count())});
@@ -135,15 +130,16 @@ std::string WorksheetCounterText(const ProblemSettings& settings, const std::opt
 
 std::string DefaultWorksheetTitle() { return std::string(Utf8(SheetJpText::kTitle)); }
 
-std::string WorksheetFileName(const std::string& title, int year, int month, int day) {
+std::string WorksheetFileName(const std::string& title, int year, int month, int day,
+                              std::string_view extension) {
   std::string name = title.empty() ? DefaultWorksheetTitle() : title;
   for (char& c : name) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) c = '_';
   }
   char date[32];
-  std::snprintf(date, sizeof date, "_%04d-%02d-%02d.pdf", year, month, day);
-  return name + date;
+  std::snprintf(date, sizeof date, "_%04d-%02d-%02d.", year, month, day);
+  return name + date + std::string(extension);
 }
 
 }  // namespace vestro

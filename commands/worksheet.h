@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "commands/messages.h"
 #include "commands/problem_settings.h"
@@ -49,6 +50,15 @@ struct WorksheetBuild {
 // an input that cannot be read.
 [[nodiscard]] WorksheetBuild BuildWorksheet(const ProblemSettings& settings, const WorksheetRequest& request);
 
+// Gives a step that takes the form's four limits (5-1 to 5-4) the values
+// of settings' fields, checked as generate checks them: each field, then
+// the prime and the common denominator limit, in the generator's order,
+// against the step's ranges. Any other step keeps its limits. False with
+// the refusal (UTF-8) in *refusal: the field's message or the generator's.
+// The sheet, the counter and the practice page of a step take its limits
+// so.
+[[nodiscard]] bool ApplyFormLimits(const ProblemSettings& settings, StepChoice* step, std::string* refusal);
+
 // Writes the sheet as the sheet command does with the same choices, to
 // path, and shows its one message.
 void RunSaveWorksheet(const ProblemSettings& settings, const WorksheetRequest& request, const std::string& path);
@@ -76,9 +86,11 @@ enum class PrintOutcome { kPrinted, kFailed, kStopped };
 // The title a new sheet has.
 [[nodiscard]] std::string DefaultWorksheetTitle();
 
-// The name proposed for the PDF: the title (or the default title) and the
-// date, "TITLE_YYYY-MM-DD.pdf", with characters a file name cannot hold
-// replaced by '_'.
-[[nodiscard]] std::string WorksheetFileName(const std::string& title, int year, int month, int day);
+// The name proposed for a file the window saves (extension "pdf" for the
+// sheet, "html" for the practice page): the title (or the default title)
+// and the date, "TITLE_YYYY-MM-DD.EXT", with characters a file name cannot
+// hold replaced by '_'.
+[[nodiscard]] std::string WorksheetFileName(const std::string& title, int year, int month, int day,
+                                            std::string_view extension);
 
 }  // namespace vestro

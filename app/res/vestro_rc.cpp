@@ -138,9 +138,10 @@ constexpr CDialogItemTemplate kWorksheetItems[] = {
     {kButtonClass, kPushButton, IDC_WS_PREV_PAGE, "＜", 330, 362, 20, 14},
     {kStaticClass, kLabel, IDC_WS_PAGE, nullptr, 354, 365, 60, 8},
     {kButtonClass, kPushButton, IDC_WS_NEXT_PAGE, "＞", 416, 362, 20, 14},
-    {kButtonClass, kPushButton, IDC_WS_PRINT, "印刷…", 7, 367, 70, 16},
-    {kButtonClass, kPushButton, IDC_WS_SAVE_PDF, "PDF保存…", 87, 367, 70, 16},
-    {kButtonClass, kPushButton, IDCANCEL, "閉じる", 167, 367, 70, 16},
+    {kButtonClass, kPushButton, IDC_WS_PRINT, "印刷…", 7, 367, 53, 16},
+    {kButtonClass, kPushButton, IDC_WS_SAVE_PDF, "PDF保存…", 66, 367, 53, 16},
+    {kButtonClass, kPushButton, IDC_WS_SAVE_PRACTICE, "練習ページ…", 125, 367, 53, 16},
+    {kButtonClass, kPushButton, IDCANCEL, "閉じる", 184, 367, 53, 16},
 };
 
 constexpr CDialogTemplate kWorksheetDialog = {
@@ -163,6 +164,7 @@ constexpr CStringResource kStrings[] = {
     {IDS_WS_PDF_FILTER, "PDF ファイル (*.pdf)|*.pdf||"},
     {IDS_WS_PAGE_OF, "%d / %d ページ"},
     {IDS_WS_STEP_FORM, "フォームの設定から"},
+    {IDS_WS_PRACTICE_FILTER, "練習ページ (*.html)|*.html||"},
 };
 
 const CIconResource kIcons[] = {
