@@ -38,6 +38,7 @@ BEGIN_MESSAGE_MAP(CVestroDlg, CDialogEx)
   ON_WM_PAINT()
   ON_WM_QUERYDRAGICON()
   ON_WM_DESTROY()
+  ON_COMMAND(ID_HELP, &CVestroDlg::OnHelp)
   ON_BN_CLICKED(IDC_MYSTERY, &CVestroDlg::OnBnClickedMystery)
   ON_BN_CLICKED(IDC_GENERATE, &CVestroDlg::OnBnClickedGenerate)
   ON_BN_CLICKED(IDC_CONVERT, &CVestroDlg::OnBnClickedConvert)
@@ -48,10 +49,12 @@ BOOL CVestroDlg::OnInitDialog() {
   CDialogEx::OnInitDialog();
 
   if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
-    std::string strAboutMenu;
+    std::string strHelpMenu, strAboutMenu;
+    AfxLoadString(IDS_HELPPAGE, strHelpMenu);
     AfxLoadString(IDS_ABOUTBOX, strAboutMenu);
     if (!strAboutMenu.empty()) {
       pSysMenu->AppendMenu(MF_SEPARATOR);
+      pSysMenu->AppendMenu(MF_STRING, IDM_HELPPAGE, strHelpMenu.c_str());
       pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu.c_str());
     }
   }
@@ -66,10 +69,14 @@ void CVestroDlg::OnSysCommand(UINT nID, LPARAM lParam) {
   if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
     CAboutDlg dlgAbout;
     dlgAbout.DoModal();
+  } else if ((nID & 0xFFF0) == IDM_HELPPAGE) {
+    OnHelp();
   } else {
     CDialogEx::OnSysCommand(nID, lParam);
   }
 }
+
+void CVestroDlg::OnHelp() { AfxOpenHelpPage("form"); }
 
 void CVestroDlg::OnPaint() {
   if (IsIconic()) {

@@ -1,4 +1,5 @@
-// The main form: the settings, the command buttons, the About entry.
+// The main form: the settings, the command buttons, the About and guide
+// entries.
 #pragma once
 
 #include "commands/problem_settings.h"
@@ -17,11 +18,15 @@ class CVestroDlg : public CDialogEx {
  protected:
   // The edits, check boxes and paths <-> m_settings.
   void DoDataExchange(CDataExchange* pDX) override;
-  // Fills the controls, adds the About entry, sets the icons.
+  // Fills the controls, adds the guide's and the About entry, sets the
+  // icons.
   BOOL OnInitDialog() override;
 
-  // The About entry opens the About box; other commands as usual.
+  // The About entry opens the About box, the guide's entry the guide's
+  // part for the form; other commands as usual.
   void OnSysCommand(UINT nID, LPARAM lParam);
+  // F1: the guide's part for the form.
+  void OnHelp();
   // Minimized: the icon centred on the erased background.
   void OnPaint();
   HCURSOR OnQueryDragIcon();

@@ -107,6 +107,7 @@ void CWorksheetDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BEGIN_MESSAGE_MAP(CWorksheetDlg, CDialogEx)
+  ON_COMMAND(ID_HELP, &CWorksheetDlg::OnHelp)
   ON_BN_CLICKED(IDC_WS_FROM_FORM, &CWorksheetDlg::OnChoiceChanged)
   ON_BN_CLICKED(IDC_WS_FROM_FILE, &CWorksheetDlg::OnChoiceChanged)
   ON_CBN_SELCHANGE(IDC_WS_STEP, &CWorksheetDlg::OnStepChanged)
@@ -237,6 +238,8 @@ const WorksheetPages* CWorksheetDlg::CurrentPages() {
   LayOutIfDue();
   return m_strRefusal.empty() ? m_pPages.get() : nullptr;
 }
+
+void CWorksheetDlg::OnHelp() { AfxOpenHelpPage("worksheet"); }
 
 void CWorksheetDlg::OnBnClickedNewSeed() {
   GetDlgItem(IDC_WS_SEED)->SetWindowText(std::to_string(SystemSeed()).c_str());

@@ -67,6 +67,8 @@ class CWorksheetDlg : public CDialogEx {
   // 閉じる, Escape and the close box: while the PDF is being written, it is
   // stopped first and the window closes once it has ended.
   void OnCancel() override;
+  // F1: the guide's part for this window.
+  void OnHelp();
 
   DECLARE_MESSAGE_MAP()
 

@@ -5,6 +5,7 @@
 #include "platform/afx_dc.h"
 #include "platform/afx_dialog.h"
 #include "platform/afx_file_dialog.h"
+#include "platform/afx_help.h"
 #include "platform/afx_message_box.h"
 #include "platform/afx_msgmap.h"
 #include "platform/afx_pages.h"

@@ -16,10 +16,12 @@ inline constexpr UINT IDS_WS_PDF_FILTER = 107;    // the save dialog's file type
 inline constexpr UINT IDS_WS_PAGE_OF = 108;       // "%d / %d ページ": the page shown, the pages
 inline constexpr UINT IDS_WS_STEP_FORM = 109;     // the 学年・単元 list's first entry: the form's settings
 inline constexpr UINT IDS_WS_PRACTICE_FILTER = 110;  // the practice page's save dialog's file types
+inline constexpr UINT IDS_HELPPAGE = 111;            // the window menu's entry for the guide
 inline constexpr UINT IDR_MAINFRAME = 128;
 
-// The About entry of the window menu.
+// The About entry of the window menu, and the guide's entry before it.
 inline constexpr UINT IDM_ABOUTBOX = 0x0010;
+inline constexpr UINT IDM_HELPPAGE = 0x0030;
 
 // Controls of the main form.
 inline constexpr int IDC_LABEL_DENOM1 = 1007;
@@ -105,7 +107,7 @@ inline constexpr int IDC_WS_COMMON_DENOM_MAX = 1151;
 inline constexpr int IDC_WS_COMMON_DENOM_MAX_SPIN = 1152;
 inline constexpr int IDC_WS_SAVE_PRACTICE = 1153;
 
-// Templates 100, 102 and 104, strings 101, 103 and 105 to 110, icon 128, the
+// Templates 100, 102 and 104, strings 101, 103 and 105 to 111, icon 128, the
 // version record.
 const CResourceTable& VestroResources();
 

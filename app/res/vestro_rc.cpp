@@ -165,6 +165,7 @@ constexpr CStringResource kStrings[] = {
     {IDS_WS_PAGE_OF, "%d / %d ページ"},
     {IDS_WS_STEP_FORM, "フォームの設定から"},
     {IDS_WS_PRACTICE_FILTER, "練習ページ (*.html)|*.html||"},
+    {IDS_HELPPAGE, "使い方(&H)"},
 };
 
 const CIconResource kIcons[] = {

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/afx_help.h"
 #include "platform/afx_message_box.h"
 #include "platform/afx_progress.h"
 #include "platform/afx_resources.h"
@@ -102,6 +103,7 @@ void CWinApp::OnHelp() { AfxLogRequest("CWinApp::OnHelp"); }
 void AfxUseWindowPresenters() {
   AfxSetMessageBoxPresenter(AfxShowWindowMessageBox);
   AfxSetProgressDisplayFactory(AfxCreateProgressWindow);
+  AfxSetHelpPageOpener(AfxShowHelpPage);
 }
 
 int AfxWinMain(int argc, char** argv) {
@@ -109,9 +111,11 @@ int AfxWinMain(int argc, char** argv) {
   // A presenter put in before the program starts (a tool's, a test's) stays.
   CMessageBoxPresenter presenter = AfxSetMessageBoxPresenter(nullptr);
   CProgressDisplayFactory factory = AfxSetProgressDisplayFactory(nullptr);
+  CHelpPageOpener opener = AfxSetHelpPageOpener(nullptr);
   AfxUseWindowPresenters();
   if (presenter) AfxSetMessageBoxPresenter(std::move(presenter));
   if (factory) AfxSetProgressDisplayFactory(std::move(factory));
+  if (opener) AfxSetHelpPageOpener(std::move(opener));
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return 1;
   // Dialog programs run their form inside InitInstance; there is no message

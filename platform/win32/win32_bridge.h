@@ -82,6 +82,8 @@ void AfxEnsureWindowSystem();
 
 // The executable's file name without folder and extension.
 std::string AfxExecutableName();
+// The program's file, with its folder.
+std::wstring AfxProgramPath();
 
 // The system window of a platform window, or nullptr.
 inline ::HWND AfxHwndOf(const CWnd* wnd) {

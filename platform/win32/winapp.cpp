@@ -1,6 +1,7 @@
 // CWinApp, the program's entry and the window system's start on Win32.
 #include "platform/afx_winapp.h"
 
+#include "platform/afx_help.h"
 #include "platform/afx_message_box.h"
 #include "platform/afx_progress.h"
 #include "platform/afx_resources.h"
@@ -31,10 +32,14 @@ std::string AfxUtf8(const wchar_t* wide, int length) {
 
 HINSTANCE AfxInstance() { return GetModuleHandleW(nullptr); }
 
-std::string AfxExecutableName() {
+std::wstring AfxProgramPath() {
   wchar_t path[MAX_PATH * 4];
   const DWORD n = GetModuleFileNameW(nullptr, path, static_cast<DWORD>(std::size(path)));
-  std::wstring name(path, n);
+  return std::wstring(path, n);
+}
+
+std::string AfxExecutableName() {
+  std::wstring name = AfxProgramPath();
   if (const size_t slash = name.find_last_of(L"\\/"); slash != std::wstring::npos) name.erase(0, slash + 1);
   if (const size_t dot = name.find_last_of(L'.'); dot != std::wstring::npos) name.erase(dot);
   return AfxUtf8(name.c_str(), static_cast<int>(name.size()));
@@ -77,6 +82,7 @@ void CWinApp::OnHelp() { AfxLogRequest("CWinApp::OnHelp"); }
 void AfxUseWindowPresenters() {
   AfxSetMessageBoxPresenter(AfxShowWindowMessageBox);
   AfxSetProgressDisplayFactory(AfxCreateProgressWindow);
+  AfxSetHelpPageOpener(AfxShowHelpPage);
 }
 
 int AfxWinMain(int, char**) {
@@ -84,9 +90,11 @@ int AfxWinMain(int, char**) {
   // A presenter put in before the program starts (a tool's, a test's) stays.
   CMessageBoxPresenter presenter = AfxSetMessageBoxPresenter(nullptr);
   CProgressDisplayFactory factory = AfxSetProgressDisplayFactory(nullptr);
+  CHelpPageOpener opener = AfxSetHelpPageOpener(nullptr);
   AfxUseWindowPresenters();
   if (presenter) AfxSetMessageBoxPresenter(std::move(presenter));
   if (factory) AfxSetProgressDisplayFactory(std::move(factory));
+  if (opener) AfxSetHelpPageOpener(std::move(opener));
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return 1;
   // Dialog programs run their form inside InitInstance; there is no message

@@ -67,14 +67,18 @@ TEST_F(FormKeyboard, TheCloseBoxCancelsTheForm) {
   EXPECT_EQ(result, IDCANCEL);
 }
 
-TEST_F(FormKeyboard, F1ReachesTheApplicationsHelpWhichShowsNothing) {
+// The form answers F1 itself, with the guide's part for it; the
+// application's help is not asked.
+TEST_F(FormKeyboard, F1OpensTheGuidesPartForTheForm) {
   AfxClearRequestLog();
   RunForm([](CVestroDlg& dlg) {
-    AfxPressKey(&dlg, VK_F1);
+    dlg.GetDlgItem(IDC_DENOM1_MAX)->SetFocus();
+    AfxPressKey(dlg.GetDlgItem(IDC_DENOM1_MAX), VK_F1);
     EXPECT_TRUE(dlg.IsWindowVisible());
     dlg.EndDialog(IDCANCEL);
   });
-  EXPECT_EQ(AfxGetRequestLog(), std::vector<std::string>{"CWinApp::OnHelp"});
+  EXPECT_EQ(m_helpPages, std::vector<std::string>{AfxHelpPageOf("form")});
+  EXPECT_EQ(AfxGetRequestLog(), std::vector<std::string>{});
   EXPECT_TRUE(m_messages.empty());
 }
 

@@ -97,8 +97,10 @@ TEST_F(FormWindow, TheAboutEntryOfTheContextMenuOpensTheAboutBox) {
     AfxSetPopupMenuPresenter(std::move(previous));
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(m_dialogsShown, (std::vector<UINT>{IDD_VESTRO_DIALOG, IDD_ABOUTBOX}));
-    ASSERT_GE(shown.size(), 2u);
-    EXPECT_EQ(shown[shown.size() - 2].nFlags, MF_SEPARATOR);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 3].nFlags, MF_SEPARATOR);
+    EXPECT_EQ(shown[shown.size() - 2].nID, IDM_HELPPAGE);
+    EXPECT_EQ(shown[shown.size() - 2].text, "使い方(&H)");
     EXPECT_EQ(shown.back().nID, 0x0010u);
     EXPECT_EQ(shown.back().text, "バージョン情報 Vestro(&A)...");
     EXPECT_TRUE(m_messages.empty()) << "the key pressed the focused button";

@@ -25,6 +25,10 @@ void GuiTest::SetUp() {
     m_messages.push_back(request);
     return IDOK;
   });
+  m_previousOpener = AfxSetHelpPageOpener([this](const std::string& page) {
+    m_helpPages.push_back(page);
+    return TRUE;
+  });
   m_previousObserver = AfxSetModalDialogObserver([this](CDialogEx& dialog) {
     m_dialogsShown.push_back(dialog.GetTemplateId());
     auto it = m_handlers.find(dialog.GetTemplateId());
@@ -43,6 +47,7 @@ void GuiTest::SetUp() {
 
 void GuiTest::TearDown() {
   AfxSetMessageBoxPresenter(std::move(m_previousPresenter));
+  AfxSetHelpPageOpener(std::move(m_previousOpener));
   AfxSetModalDialogObserver(std::move(m_previousObserver));
   theApp.m_pMainWnd = nullptr;
   m_folder.reset();

@@ -18,8 +18,9 @@
 
 namespace vestro {
 
-// Records every message box instead of showing it, answers modal dialogs by
-// template id, and gives each test its own folder.
+// Records every message box and every page of the guide opened instead of
+// showing them, answers modal dialogs by template id, and gives each test
+// its own folder.
 class GuiTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -42,12 +43,14 @@ class GuiTest : public ::testing::Test {
 
   std::vector<CMessageBoxRequest> m_messages;
   std::vector<UINT> m_dialogsShown;  // template ids, in order
+  std::vector<std::string> m_helpPages;  // the guide's pages opened, in order
 
  private:
   std::map<UINT, std::function<void(CDialogEx&)>> m_handlers;
   std::set<UINT> m_mayStayOpen;
   std::unique_ptr<TempFolder> m_folder;
   CMessageBoxPresenter m_previousPresenter;
+  CHelpPageOpener m_previousOpener;
   CModalDialogObserver m_previousObserver;
 };
 

@@ -23,6 +23,8 @@ TEST(Resources, StringsAndVersionRecord) {
   EXPECT_EQ(text, "Windows ソケットの初期化に失敗しました。");
   EXPECT_TRUE(AfxLoadString(IDS_WS_STEP_FORM, text));
   EXPECT_EQ(text, "フォームの設定から");
+  EXPECT_TRUE(AfxLoadString(IDS_HELPPAGE, text));
+  EXPECT_EQ(text, "使い方(&H)");
   EXPECT_FALSE(AfxLoadString(999, text));
   EXPECT_EQ(text, "");
 
