@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -268,6 +269,26 @@ class TextReader {
   // while looking is left for ReadPiece and Failed to report.
   void SkipByteOrderMark();
 
+  // The unread bytes already in the buffer, for a caller that takes whole
+  // lines straight from it instead of copying each piece out: what the next
+  // ReadPiece calls would look at first, without refilling. Empty once the
+  // input has ended at a Ctrl-Z, and after a failed read (which only a piece
+  // that needs the buffer's last byte or more makes, and that piece takes
+  // what is left). kReadableAfter bytes after its end may be read too; what
+  // they hold means nothing.
+  [[nodiscard]] std::string_view Buffered() const {
+    return std::string_view(pos_, static_cast<size_t>(end_ - pos_));
+  }
+  static constexpr size_t kReadableAfter = 32;
+
+  // Marks the first `size` bytes of Buffered() as read. They must be whole
+  // lines that ReadPiece would have given as pieces: each at most 98 bytes,
+  // then CR LF, with no control byte (below 1B hex) before it.
+  void Skip(size_t size) {
+    assert(size <= static_cast<size_t>(end_ - pos_));
+    pos_ += size;
+  }
+
   // True once a read from the source has failed.
   [[nodiscard]] bool Failed() const { return failed_; }
 
@@ -277,6 +298,7 @@ class TextReader {
   // Bytes allocated after the buffer, so that the scan may read whole words
   // and short pieces may be copied whole past the end of the data.
   static constexpr size_t kSlack = kShortCopy;
+  static_assert(kReadableAfter <= kSlack);
 
   // Index of the first byte below 1B hex among the n bytes at p, or n when
   // there is none. Eight bytes at a time: the lowest byte flagged by

@@ -320,6 +320,30 @@ TEST(TextReader, ReadErrorEndsReadingAndIsReported) {
   EXPECT_TRUE(looked.Failed());
 }
 
+// What Buffered shows is where the next piece starts, Skip passes whole
+// lines, and nothing is shown once a Ctrl-Z has ended the input.
+TEST(TextReader, BufferedShowsTheUnreadBytesAndSkipPassesThem) {
+  char buf[100];
+  StringSource source("a\r\nbc\r\nde\r\nf");
+  TextReader reader(source, 64);
+  EXPECT_EQ(reader.Buffered(), "");
+  ASSERT_EQ(reader.ReadPiece(buf, sizeof buf), 2u);
+  EXPECT_EQ(reader.Buffered(), "bc\r\nde\r\nf");
+  reader.Skip(4);
+  EXPECT_EQ(reader.Buffered(), "de\r\nf");
+  ASSERT_EQ(reader.ReadPiece(buf, sizeof buf), 3u);
+  EXPECT_STREQ(buf, "de\n");
+  ASSERT_EQ(reader.ReadPiece(buf, sizeof buf), 1u);
+  EXPECT_EQ(reader.Buffered(), "");
+
+  StringSource ended("a\n\x1A" "b\n");
+  TextReader at_ctrl_z(ended);
+  ASSERT_EQ(at_ctrl_z.ReadPiece(buf, sizeof buf), 2u);
+  EXPECT_EQ(at_ctrl_z.Buffered(), "\x1A" "b\n");  // not yet met
+  EXPECT_EQ(at_ctrl_z.ReadPiece(buf, sizeof buf), 0u);
+  EXPECT_EQ(at_ctrl_z.Buffered(), "");
+}
+
 }  // namespace
 }  // namespace vestro
 
