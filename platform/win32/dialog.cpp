@@ -269,7 +269,12 @@ INT_PTR CALLBACK CDialogEx::CDialogState::DialogProc(::HWND hwnd, UINT message, 
       return icon ? reinterpret_cast<INT_PTR>(AfxSystemIcon(icon, 32)) : FALSE;
     }
     case WM_HELP:
-      dialog->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0));
+      // F1 on a window was the help command already (HelpKeyFilter), and
+      // the system follows the key with this message too; F1 in an open
+      // menu reaches the dialog only here.
+      if (reinterpret_cast<const HELPINFO*>(lParam)->iContextType == HELPINFO_MENUITEM) {
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0));
+      }
       return TRUE;
     case WM_NOTIFY: {
       // An up-down arrow steps its buddy by our rule, not the control's.

@@ -15,7 +15,7 @@
 #include "tests/commands/temp_folder.h"
 
 #ifdef _WIN32
-#include <windows.h>
+#include "platform/win32/win32_bridge.h"
 #else
 #include <sys/stat.h>
 #endif
@@ -213,6 +213,23 @@ class CHtmlTypeForTest {
   bool m_hadType = false, m_hadClass = false;
   std::wstring m_class;
 };
+
+// The system follows F1 on a window with WM_HELP, after the key itself was
+// the help command: the message opens nothing more. From an open menu it is
+// F1's only word, and opens the part.
+TEST_F(HelpPage, WmHelpAfterF1OnAWindowOpensNothingMoreAndFromAMenuTheFormsPart) {
+  RunForm([&](CVestroDlg& dlg) {
+    HELPINFO info{};
+    info.cbSize = sizeof info;
+    info.iContextType = HELPINFO_WINDOW;
+    ::SendMessageW(AfxHwndOf(&dlg), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_TRUE(m_helpPages.empty());
+    info.iContextType = HELPINFO_MENUITEM;
+    ::SendMessageW(AfxHwndOf(&dlg), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    dlg.EndDialog(IDCANCEL);
+  });
+  EXPECT_EQ(m_helpPages, std::vector<std::string>{AfxHelpPageOf("form")});
+}
 
 // The system's opener hands the page to ShellExecuteW, which starts the
 // program its type opens with: here, in the test's Wine prefix, a command
