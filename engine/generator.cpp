@@ -107,9 +107,16 @@ static_assert(MostGeneratedBytes(kCompactLine, 0, kCompactClass) == kCompactClas
               "no number comes before the class letter");
 
 // Room for one compact line, in the order the line loop stores it: the head,
-// j and the tail, each piece copied whole and j given its four bytes.
+// j and the tail, each piece copied whole and j given its four bytes; and for
+// n of them one after another, each at most kCompactLineBytes long. The
+// lines of a run are written kCompactLinesAtOnce at a time in one room.
 constexpr size_t kCompactLineRoom =
     CompactLineHeads::Piece::kCapacity + 4 + PairPiece::kCapacity;
+constexpr size_t kCompactLineBytes =
+    MostGeneratedBytes(kCompactLine) + MostGeneratedBytes(kLineEnd);
+constexpr size_t CompactLinesRoom(size_t n) { return (n - 1) * kCompactLineBytes + kCompactLineRoom; }
+constexpr ptrdiff_t kCompactLinesAtOnce = 32;
+static_assert(CompactLinesRoom(kCompactLinesAtOnce) <= TextWriter::kMinCapacity);
 
 // Room for one full line composed from pieces, in the order WriteFullLine
 // places them: head, j, middle, L*j/i, ",/,L,=,", d, ",/,L," and the end.
@@ -258,29 +265,48 @@ class Enumerator {
   template <bool kCompact, bool kMayReduce>
   [[gnu::always_inline]] void WriteLines(char op, const PairInfo& pair, const NumeratorRun& run,
                                          const RunPieces& pieces) {
-    const PairPiece tail = pair.tail;
-    const CompactLineHeads::Piece compact_head = *pieces.compact_head;
-    const MiddlePiece& middle = *pieces.middle;
-    LineComposer lines(out_, kCompact ? kCompactLineRoom : kFullLineRoom);
-    ForEachProblem<kMayReduce>(op, pair, run, limits_.options, [&](int j, int second, int d,
-                                                                    char cls) {
-      LineCursor line{lines.Begin()};
-      if constexpr (kCompact) {
-        // The head with the class letter put over its 'A', then j: every
-        // second numerator is below i, so of at most four digits, and its
-        // text is one fixed store from the table. Then the tail.
-        static_assert(kLimitHigh < kSmallDecimalLimit);
-        const SmallDecimal& j_text = kSmallDecimals[static_cast<unsigned>(j)];
-        char* const start = line.p;
-        line.p = compact_head.CopyTo(start);
-        start[kCompactClassByte] = cls;
-        std::memcpy(line.p, j_text.text, 4);
-        line.p = tail.CopyTo(line.p + j_text.length);
-      } else {
+    if constexpr (kCompact) {
+      WriteCompactLines<kMayReduce>(op, pair, run, *pieces.compact_head);
+    } else {
+      const MiddlePiece& middle = *pieces.middle;
+      LineComposer lines(out_, kFullLineRoom);
+      ForEachProblem<kMayReduce>(op, pair, run, limits_.options, [&](int j, int second, int d,
+                                                                      char cls) {
+        LineCursor line{lines.Begin()};
         WriteFullLine(line, pair, cls, *pieces.head[cls - 'A'], j, middle, second, d);
-      }
-      lines.End(line.p);
-    });
+        lines.End(line.p);
+      });
+    }
+  }
+
+  // The compact lines of one run, a stretch of kCompactLinesAtOnce
+  // numerators at a time in room made for all of its lines at once, so that
+  // a line costs no test of the room. Each line is the head with the class
+  // letter put over its 'A', then j (every second numerator is below i, so
+  // of at most four digits, and its text is one fixed store from the table),
+  // then the tail.
+  template <bool kMayReduce>
+  [[gnu::always_inline]] void WriteCompactLines(char op, const PairInfo& pair,
+                                                const NumeratorRun& run,
+                                                const CompactLineHeads::Piece& head_piece) {
+    static_assert(kLimitHigh < kSmallDecimalLimit);
+    const PairPiece tail = pair.tail;
+    const CompactLineHeads::Piece head = head_piece;
+    LineComposer lines(out_, kCompactLineRoom);
+    for (const uint16_t* from = run.begin; from < run.end; from += kCompactLinesAtOnce) {
+      const NumeratorRun stretch{from, run.end - from > kCompactLinesAtOnce ? from + kCompactLinesAtOnce : run.end,
+                                 run.first};
+      char* p = lines.BeginLines(CompactLinesRoom(static_cast<size_t>(stretch.end - stretch.begin)));
+      ForEachProblem<kMayReduce>(op, pair, stretch, limits_.options, [&](int j, int, int, char cls) {
+        const SmallDecimal& j_text = kSmallDecimals[static_cast<unsigned>(j)];
+        char* const start = p;
+        p = head.CopyTo(start);
+        start[kCompactClassByte] = cls;
+        std::memcpy(p, j_text.text, 4);
+        p = tail.CopyTo(p + j_text.length);
+      });
+      lines.End(p);
+    }
   }
 
   // The full line of a problem, composed in place from its pieces:

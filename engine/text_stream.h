@@ -196,16 +196,21 @@ class LineComposer {
   }
 
   // Where the next line goes; it may take up to line_room bytes.
-  char* Begin() {
-    if (static_cast<size_t>(end_ - pos_) < room_) {
+  char* Begin() { return BeginLines(room_); }
+  // Where the next lines go when `room` bytes (at most
+  // TextWriter::kMinCapacity) hold all of them: they are composed one after
+  // another from there, with no Begin between them, and End takes the end of
+  // the last.
+  char* BeginLines(size_t room) {
+    if (static_cast<size_t>(end_ - pos_) < room) {
       out_.Commit(pos_);
       out_.MarkWhole();
-      pos_ = out_.Reserve(room_);
+      pos_ = out_.Reserve(room);
       end_ = out_.RoomEnd();
     }
     return pos_;
   }
-  // The end of the line just composed.
+  // The end of the line, or lines, just composed.
   void End(char* end) { pos_ = end; }
 
  private:
