@@ -11,10 +11,7 @@ BEGIN_MESSAGE_MAP(CVestroApp, CWinApp)
   ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
-CVestroApp::CVestroApp() {
-  m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART;
-  AfxSetResourceTable(&VestroResources());
-}
+CVestroApp::CVestroApp() { m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART; }
 
 CVestroApp theApp;
 

@@ -99,17 +99,19 @@ HCURSOR CVestroDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
 void CVestroDlg::OnDestroy() { CDialogEx::OnDestroy(); }
 
-void CVestroDlg::OnBnClickedMystery() { RunMystery(); }
+void CVestroDlg::OnBnClickedMystery() { (void)RunMystery(); }
 
 void CVestroDlg::OnBnClickedGenerate() {
-  RunCommand([](const ProblemSettings& settings) { RunGenerate(settings); });
+  RunCommand([](const ProblemSettings& settings) { return RunGenerate(settings); });
 }
 
-void CVestroDlg::OnBnClickedConvert() { RunCommand(&RunConvert); }
+void CVestroDlg::OnBnClickedConvert() {
+  RunCommand([](const ProblemSettings& settings) { return RunConvert(settings); });
+}
 
-void CVestroDlg::RunCommand(void (*command)(const ProblemSettings&)) {
+void CVestroDlg::RunCommand(CommandResult (*command)(const ProblemSettings&)) {
   UpdateData(TRUE);
-  if (m_command.Run([this, command] { command(m_settings); })) CDialogEx::OnCancel();
+  if (m_command.Run([this, command] { (void)command(m_settings); })) CDialogEx::OnCancel();
 }
 
 void CVestroDlg::OnCancel() {

@@ -43,7 +43,7 @@ class CVestroDlg : public CDialogEx {
 
  private:
   // Reads the controls and runs command on them.
-  void RunCommand(void (*command)(const ProblemSettings&));
+  void RunCommand(CommandResult (*command)(const ProblemSettings&));
 
   CStoppableCommand m_command;
 

@@ -229,12 +229,12 @@ void CWorksheetDlg::LayOutIfDue() {
   RefreshPreview();
 }
 
-const WorksheetPages* CWorksheetDlg::GetPages() {
+const CWorksheetPageSource* CWorksheetDlg::GetPages() {
   LayOutIfDue();
   return m_pPages.get();
 }
 
-const WorksheetPages* CWorksheetDlg::CurrentPages() {
+const CWorksheetPageSource* CWorksheetDlg::CurrentPages() {
   LayOutIfDue();
   return m_strRefusal.empty() ? m_pPages.get() : nullptr;
 }
@@ -260,7 +260,7 @@ void CWorksheetDlg::OnBnClickedNextPage() {
 void CWorksheetDlg::OnBnClickedPrint() {
   WorksheetRequest request;
   if (!ReadRequest(&request)) return;
-  const WorksheetPages* pages = CurrentPages();
+  const CWorksheetPageSource* pages = CurrentPages();
   if (pages == nullptr) {
     (void)AfxMessageBox(m_strRefusal.c_str());
     return;
@@ -300,7 +300,7 @@ void CWorksheetDlg::OnBnClickedSavePdf() {
   CFileDialog dlg(FALSE, "pdf", name.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.c_str(), this);
   if (dlg.DoModal() != IDOK) return;
   const std::string path = dlg.GetPathName();
-  if (m_command.Run([&] { RunSaveWorksheet(m_settings, request, path); })) CDialogEx::OnCancel();
+  if (m_command.Run([&] { (void)RunSaveWorksheet(m_settings, request, path); })) CDialogEx::OnCancel();
 }
 
 void CWorksheetDlg::OnBnClickedSavePractice() {
@@ -358,8 +358,8 @@ void CWorksheetDlg::RefreshPreview() {
     m_strRefusal.clear();
     auto* preview = static_cast<CPreviewCtrl*>(GetDlgItem(IDC_WS_PREVIEW));
     const int page = preview->GetCurPage();
-    std::unique_ptr<WorksheetPages> previous = std::move(m_pPages);
-    m_pPages = std::move(build.pages);
+    std::unique_ptr<CWorksheetPageSource> previous = std::move(m_pPages);
+    m_pPages = std::make_unique<CWorksheetPageSource>(std::move(build.pages));
     preview->SetPageSource(m_pPages.get());
     preview->SetCurPage(page);
     GetDlgItem(IDC_WS_COUNTER)->SetWindowText(m_strCounter.c_str());

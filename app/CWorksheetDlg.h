@@ -9,6 +9,7 @@
 
 #include "commands/problem_settings.h"
 #include "app/stoppable_command.h"
+#include "app/worksheet_print.h"
 #include "commands/worksheet.h"
 #include "commands/worksheet_choices.h"
 #include "platform/afxwin.h"
@@ -33,7 +34,7 @@ class CWorksheetDlg : public CDialogEx {
 
   // The pages the preview shows (nullptr until the first layout), laid out
   // first when a change is waiting for its pause.
-  const WorksheetPages* GetPages();
+  const CWorksheetPageSource* GetPages();
   // How many times the sheet has been laid out since the window opened, and
   // whether a typed change still waits for its pause.
   int GetLayoutCount() const { return m_nLayouts; }
@@ -92,14 +93,14 @@ class CWorksheetDlg : public CDialogEx {
   // The pages of the choices as they are now, laid out once for the
   // preview, the print and the save alike; nullptr when they are refused
   // (m_strRefusal says why).
-  const WorksheetPages* CurrentPages();
+  const CWorksheetPageSource* CurrentPages();
   // The preview's page number line and its paging buttons.
   void ShowPageNumber();
   // Reads and checks the controls; shows the refusal's one message box.
   bool ReadRequest(WorksheetRequest* request);
 
   CStoppableCommand m_command;  // writing the PDF
-  std::unique_ptr<WorksheetPages> m_pPages;
+  std::unique_ptr<CWorksheetPageSource> m_pPages;
   std::string m_strCounter;  // the count line of the pick's source
   // The step and limit texts m_strCounter was counted for.
   WorksheetChoices m_counted;

@@ -81,7 +81,7 @@ struct Flag {
   const char* help;
   std::string ProblemSettings::*text = nullptr;
   const char* textKind = nullptr;
-  BOOL ProblemSettings::*check = nullptr;
+  bool ProblemSettings::*check = nullptr;
   std::span<const SettingWord> words = {};
   SheetApply sheet = nullptr;
   const char* sheetKind = nullptr;  // the value's name; null for a switch
@@ -435,7 +435,7 @@ CliRequest UsageError(std::string error) {
 // Sets the flag's check boxes to the words of a comma-separated list; the
 // empty list clears them all. An error text when a word is not the flag's.
 std::string ApplyList(const Flag& flag, std::string_view list, ProblemSettings& settings) {
-  for (const SettingWord& w : flag.words) settings.*w.member = FALSE;
+  for (const SettingWord& w : flag.words) settings.*w.member = false;
   if (list.empty()) return {};
   for (;;) {
     const size_t comma = list.find(',');
@@ -452,7 +452,7 @@ std::string ApplyList(const Flag& flag, std::string_view list, ProblemSettings& 
       return "unknown word '" + std::string(word) + "' in " + flag.name + " (expected " + expected +
              ")";
     }
-    settings.*found->member = TRUE;
+    settings.*found->member = true;
     if (comma == std::string_view::npos) return {};
     list.remove_prefix(comma + 1);
   }
@@ -553,7 +553,7 @@ CliRequest ParseCommandLine(int argc, const char* const argv[]) {
         return UsageError("'" + std::string(name) + "' takes no value");
       }
       if (flag->check) {
-        request.settings.*flag->check = TRUE;
+        request.settings.*flag->check = true;
       } else {
         request.*flag->requestCheck = true;
       }

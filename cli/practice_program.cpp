@@ -11,7 +11,7 @@ namespace vestro {
 
 bool HasPracticePage() { return true; }
 
-void RunPracticeCommand(const CliRequest& request) {
+CommandResult RunPracticeCommand(const CliRequest& request) {
   PracticeRequest page = request.practice;
   if (!request.hasSeed) page.seed = SystemSeed();
   const PageFileResult result = RunWritePage(request.settings.m_strOutputFile, PracticePage(page));
@@ -21,6 +21,7 @@ void RunPracticeCommand(const CliRequest& request) {
     WriteTerminalText(TerminalStream::kError, "practice: seed " + seed + " (--seed " + seed +
                                                   " makes the same page)\n");
   }
+  return result == PageFileResult::kWritten ? CommandResult::kDone : CommandResult::kFailed;
 }
 
 }  // namespace vestro

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cli/cli_options.h"
+#include "commands/command_port.h"
 
 namespace vestro {
 
@@ -17,7 +18,7 @@ namespace vestro {
 // from a drawn seed is followed by the line
 //   practice: seed S (--seed S makes the same page)
 // on standard error. Without the page in the build it shows
-// kPracticePageMissing.
-void RunPracticeCommand(const CliRequest& request);
+// kPracticePageMissing. kDone when the page was written.
+CommandResult RunPracticeCommand(const CliRequest& request);
 
 }  // namespace vestro

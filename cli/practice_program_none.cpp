@@ -6,6 +6,6 @@ namespace vestro {
 
 bool HasPracticePage() { return false; }
 
-void RunPracticeCommand(const CliRequest&) { ShowMessage(CommandMessage::kPracticePageMissing); }
+CommandResult RunPracticeCommand(const CliRequest&) { return ShowMessage(CommandMessage::kPracticePageMissing); }
 
 }  // namespace vestro

@@ -1,6 +1,7 @@
 // vestro-sheet: `vestro-cli sheet` in a program linked against Qt, which
 // vestro-cli runs in its own place (see sheet_program.h). It takes the same
-// command line, starting with the word "sheet".
+// command line, starting with the word "sheet". Its composition root: the
+// terminal's command port and the Qt exporter are put in here.
 #include <QtCore/QByteArray>
 #include <QtCore/QtGlobal>
 #include <QtGui/QGuiApplication>
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
   if (request.settings.m_strInputFile.empty() && !request.hasSeed) request.sheet.seed = SystemSeed();
   // Ctrl-C ends the PDF after a whole page, a complete document.
   StopOnInterrupt();
-  RunSheet(request.settings, request.sheet);
+  const CommandResult result = RunSheet(request.settings, request.sheet);
   if (StopRequested()) EndAsInterrupted();
-  return TerminalShowedFailure() ? kExitFailed : kExitSuccess;
+  return result == CommandResult::kFailed ? kExitFailed : kExitSuccess;
 }

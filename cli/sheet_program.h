@@ -8,6 +8,7 @@
 #pragma once
 
 #include "cli/cli_options.h"
+#include "commands/command_port.h"
 
 namespace vestro {
 
@@ -18,7 +19,8 @@ namespace vestro {
 // On Linux it replaces the process with vestro-sheet, looked for beside the
 // running executable (the build tree) and then where `cmake --install`
 // puts it relative to the installed vestro-cli, and returns only when
-// neither can be run, having said so.
-void RunSheetCommand(const CliRequest& request, char* argv[]);
+// neither can be run, having said so (kFailed). Returns how the command
+// ended.
+CommandResult RunSheetCommand(const CliRequest& request, char* argv[]);
 
 }  // namespace vestro

@@ -10,7 +10,7 @@ namespace vestro {
 
 bool HasSheetProgram() { return true; }
 
-void RunSheetCommand(const CliRequest&, char* argv[]) {
+CommandResult RunSheetCommand(const CliRequest&, char* argv[]) {
   char self[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   if (n > 0) {
@@ -21,7 +21,7 @@ void RunSheetCommand(const CliRequest&, char* argv[]) {
       (void)execv(path.c_str(), argv);
     }
   }
-  ShowMessage(CommandMessage::kSheetProgramMissing);
+  return ShowMessage(CommandMessage::kSheetProgramMissing);
 }
 
 }  // namespace vestro

@@ -9,14 +9,14 @@ namespace vestro {
 
 bool HasSheetProgram() { return true; }
 
-void RunSheetCommand(const CliRequest& request, char*[]) {
+CommandResult RunSheetCommand(const CliRequest& request, char*[]) {
   LoadSheetFontsBesideProgram();
   UseGdiSheetExporter();
   SheetRequest sheet = request.sheet;
   if (request.settings.m_strInputFile.empty() && !request.hasSeed) sheet.seed = SystemSeed();
   // Ctrl-C ends the PDF after a whole page, a complete document.
   StopOnInterrupt();
-  RunSheet(request.settings, sheet);
+  return RunSheet(request.settings, sheet);
 }
 
 }  // namespace vestro

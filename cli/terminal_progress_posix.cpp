@@ -10,7 +10,7 @@
 namespace vestro {
 namespace {
 
-class CTerminalProgress final : public CProgressDisplay {
+class CTerminalProgress final : public ProgressDisplay {
  public:
   ~CTerminalProgress() override {
     // The line goes again, so the command's message starts a clean line.
@@ -22,11 +22,11 @@ class CTerminalProgress final : public CProgressDisplay {
   int64_t UpdateInterval() const override { return 250'000'000; }
 
   // Ctrl-C stops a command here, so the user never asks through the line.
-  BOOL Update(const CProgressReport& report) override {
+  bool Update(const ProgressReport& report) override {
     std::fprintf(stderr, "\r%s\033[K", report.lineText.c_str());
     std::fflush(stderr);
     m_bShown = true;
-    return FALSE;
+    return false;
   }
 
  private:
@@ -35,7 +35,7 @@ class CTerminalProgress final : public CProgressDisplay {
 
 }  // namespace
 
-std::unique_ptr<CProgressDisplay> CreateTerminalProgress(const char*) {
+std::unique_ptr<ProgressDisplay> CreateTerminalProgress(const char*) {
   if (!isatty(STDERR_FILENO)) return nullptr;
   return std::make_unique<CTerminalProgress>();
 }

@@ -25,7 +25,7 @@ int Columns(wchar_t ch) {
   return wide ? 2 : 1;
 }
 
-class CConsoleProgress final : public CProgressDisplay {
+class CConsoleProgress final : public ProgressDisplay {
  public:
   explicit CConsoleProgress(HANDLE hConsole) : m_hConsole(hConsole) {}
 
@@ -38,9 +38,9 @@ class CConsoleProgress final : public CProgressDisplay {
   int64_t UpdateInterval() const override { return 250'000'000; }
 
   // Ctrl-C stops a command here, so the user never asks through the line.
-  BOOL Update(const CProgressReport& report) override {
+  bool Update(const ProgressReport& report) override {
     CONSOLE_SCREEN_BUFFER_INFO info;
-    if (!GetConsoleScreenBufferInfo(m_hConsole, &info)) return FALSE;
+    if (!GetConsoleScreenBufferInfo(m_hConsole, &info)) return false;
     // The line stays one short of the width, so it never wraps and the
     // cursor stays on its row.
     std::wstring text = WideText(report.lineText);
@@ -54,7 +54,7 @@ class CConsoleProgress final : public CProgressDisplay {
     ::DWORD written = 0;
     (void)WriteConsoleW(m_hConsole, text.data(), static_cast<::DWORD>(text.size()), &written, nullptr);
     m_bShown = true;
-    return FALSE;
+    return false;
   }
 
  private:
@@ -74,7 +74,7 @@ class CConsoleProgress final : public CProgressDisplay {
 
 }  // namespace
 
-std::unique_ptr<CProgressDisplay> CreateTerminalProgress(const char*) {
+std::unique_ptr<ProgressDisplay> CreateTerminalProgress(const char*) {
   const HANDLE hError = GetStdHandle(STD_ERROR_HANDLE);
   ::DWORD mode;
   if (hError == nullptr || hError == INVALID_HANDLE_VALUE || !GetConsoleMode(hError, &mode)) {

@@ -19,7 +19,7 @@ CCommandProgress::CCommandProgress(std::function<int(uint64_t)> share, ProgressC
     : m_share(std::move(share)),
       m_clock(clock),
       m_unit(unit),
-      m_pDisplay(AfxCreateProgressDisplay(MessageText(CommandMessage::kStopButton))) {
+      m_pDisplay(CreateProgressDisplay(MessageText(CommandMessage::kStopButton))) {
   m_start = m_clock();
   // With no display nothing is ever due.
   m_due = m_pDisplay ? m_start + m_pDisplay->ShowAfter() : INT64_MAX;
@@ -52,7 +52,7 @@ void CCommandProgress::OnBlockWritten(uint64_t bytesWritten) {
     share = std::to_string(permille / 10) + "%";
     if (permille > 0) left = FormatDuration(seconds * (1000 - permille) / permille);
   }
-  CProgressReport report;
+  ProgressReport report;
   report.permille = permille;
   report.shareText = FormatMessageText(CommandMessage::kProgressShare, {share});
   if (m_unit == ProgressUnit::kPages) {

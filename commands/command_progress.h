@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/text_stream.h"
-#include "platform/afx_progress.h"
+#include "commands/command_port.h"
 
 namespace vestro {
 
@@ -26,7 +26,7 @@ class CCommandProgress final : public WriteObserver {
  public:
   // share: the share done after this many bytes written, in thousandths
   // (0..1000), or -1 when it is not known (share may be empty). The display
-  // comes from AfxCreateProgressDisplay; with none, nothing is watched.
+  // comes from the command port (CreateProgressDisplay); with none, nothing is watched.
   // clock is read once at the start and once a block.
   explicit CCommandProgress(std::function<int(uint64_t bytesWritten)> share,
                             ProgressClock clock = MonotonicNow, ProgressUnit unit = ProgressUnit::kBytes);
@@ -46,7 +46,7 @@ class CCommandProgress final : public WriteObserver {
   std::function<int(uint64_t)> m_share;
   ProgressClock m_clock;
   ProgressUnit m_unit;
-  std::unique_ptr<CProgressDisplay> m_pDisplay;
+  std::unique_ptr<ProgressDisplay> m_pDisplay;
   int64_t m_start = 0;
   int64_t m_due = 0;  // the clock reading at which the display is next due
 };

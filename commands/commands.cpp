@@ -15,29 +15,17 @@
 #include "engine/problem_count.h"
 #include "engine/problem_pick.h"
 #include "engine/text_stream.h"
-#include "platform/afx_message_box.h"
 
 namespace vestro {
 
-namespace {
-
-// Shows message, the outcome of a conversion that did not read its input to
-// the end: it counts no skipped piece.
-uint64_t NothingSkipped(CommandMessage message) {
-  ShowMessage(message);
-  return 0;
-}
-
-}  // namespace
-
 // Checks the four number fields (the first rejected one is reported), then
 // the output path and, for a regular file without a pick, its room and a
-// large size (see HasRoomFor); writes the problem file (or, with a pick,
+// large size (see CheckRoomFor); writes the problem file (or, with a pick,
 // its header line and the picked problems) and reports the outcome. A stop
-// (app/stop_request.h) ends the file after a whole line, without a message.
-void RunGenerate(const ProblemSettings& settings, const PickRequest* pick) {
+// (commands/stop_request.h) ends the file after a whole line, without a message.
+CommandResult RunGenerate(const ProblemSettings& settings, const PickRequest* pick) {
   GenerateArgs args;
-  if (!ReadGenerateArgs(settings, &args)) return;
+  if (!ReadGenerateArgs(settings, &args)) return CommandResult::kFailed;
 
   if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
   // A pick is at most 100000 lines: its size needs no check.
@@ -47,7 +35,8 @@ void RunGenerate(const ProblemSettings& settings, const PickRequest* pick) {
         CountProblems(args.denom1Max, args.denom2Max, args.options, args.primeLimit, args.commonDenomMax);
     if (count.accepted) {
       size = BoundProblemFileSize(count, args.compact);
-      if (!HasRoomFor(settings.m_strOutputFile, size)) return;
+      const CommandResult room = CheckRoomFor(settings.m_strOutputFile, size);
+      if (room != CommandResult::kDone) return room;
     }
   }
   COutputFile output;
@@ -92,33 +81,32 @@ void RunGenerate(const ProblemSettings& settings, const PickRequest* pick) {
   }
   written = output.Close() && written;
 
-  if (stopped) return;
+  if (stopped) return CommandResult::kStopped;
   if (generated == 0) {
     // The generator prints its own line of the refusal; a pick does not.
     if (pick != nullptr) return ShowRefusedLimit(refused);
     return ShowRangeMessage(refused);
   }
-  ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
+  return ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
 }
-
-void RunConvert(const ProblemSettings& settings) { (void)RunConvertCountingSkipped(settings); }
 
 // Checks both paths, opens the input (shared for reading) and then the
 // output (exclusive, never the input itself), converts, closes both and
 // reports the outcome. A failure to read the input to its end is reported
-// before a failure to write the output. A stop (app/stop_request.h) ends the
+// before a failure to write the output. A stop (commands/stop_request.h) ends the
 // worksheet after a whole drawing, without a message.
-uint64_t RunConvertCountingSkipped(const ProblemSettings& settings) {
-  if (settings.m_strInputFile.empty()) return NothingSkipped(CommandMessage::kInputNameMissing);
-  if (settings.m_strOutputFile.empty()) return NothingSkipped(CommandMessage::kOutputNameMissing);
+CommandResult RunConvert(const ProblemSettings& settings, uint64_t* skipped) {
+  if (skipped != nullptr) *skipped = 0;
+  if (settings.m_strInputFile.empty()) return ShowMessage(CommandMessage::kInputNameMissing);
+  if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
   CInputFile input;
-  if (!input.Open(settings.m_strInputFile)) return NothingSkipped(CommandMessage::kInputFileMissing);
+  if (!input.Open(settings.m_strInputFile)) return ShowMessage(CommandMessage::kInputFileMissing);
   COutputFile output;
   if (!output.Open(settings.m_strOutputFile, &input)) {
     input.Close();
-    return NothingSkipped(CommandMessage::kConvertOutputInvalid);
+    return ShowMessage(CommandMessage::kConvertOutputInvalid);
   }
-  uint64_t skipped = 0;
+  uint64_t rejected = 0;
   bool read;
   bool written;
   bool stopped;
@@ -133,7 +121,7 @@ uint64_t RunConvertCountingSkipped(const ProblemSettings& settings) {
     TextWriter writer(output, buffer.Bytes());
     writer.StopWhen(StopRequest());
     progress.Watch(writer);
-    ConvertProblemFile(reader, writer, settings.m_bShowAnswers, &skipped);
+    ConvertProblemFile(reader, writer, settings.m_bShowAnswers, &rejected);
     read = !reader.Failed();
     written = writer.Flush();
     stopped = writer.Stopped();
@@ -141,12 +129,12 @@ uint64_t RunConvertCountingSkipped(const ProblemSettings& settings) {
   input.Close();
   written = output.Close() && written;
 
-  if (stopped) return 0;
-  if (!read) return NothingSkipped(CommandMessage::kReadFailed);
-  ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
-  return skipped;
+  if (stopped) return CommandResult::kStopped;
+  if (!read) return ShowMessage(CommandMessage::kReadFailed);
+  if (skipped != nullptr) *skipped = rejected;
+  return ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
 }
 
-void RunMystery() { ShowMessage(CommandMessage::kMystery); }
+CommandResult RunMystery() { return ShowMessage(CommandMessage::kMystery); }
 
 }  // namespace vestro

@@ -5,7 +5,6 @@
 
 #include "commands/messages.h"
 #include "commands/number_field.h"
-#include "platform/afx_message_box.h"
 
 namespace vestro {
 namespace {
@@ -13,7 +12,7 @@ namespace {
 // The generator's options byte from the form's eight option check boxes.
 GenOptions BuildOptions(const ProblemSettings& settings) {
   struct Bit {
-    BOOL ProblemSettings::*member;
+    bool ProblemSettings::*member;
     GenOptions bit;
   };
   static constexpr Bit kBits[] = {
@@ -38,7 +37,7 @@ GenOptions BuildOptions(const ProblemSettings& settings) {
 bool ReadGenerateArgs(const ProblemSettings& settings, GenerateArgs* args) {
   CommandMessage rejected;
   if (ParseGenerateArgs(settings, args, &rejected)) return true;
-  ShowMessage(rejected);
+  (void)ShowMessage(rejected);
   return false;
 }
 
@@ -74,13 +73,11 @@ std::string RefusedLimitText(RefusedLimit which) {
   return text;
 }
 
-void ShowRangeMessage(RefusedLimit which) {
-  (void)AfxMessageBox(RefusedLimitText(which).c_str(), MessageSeverity::kError);
-}
+CommandResult ShowRangeMessage(RefusedLimit which) { return ShowErrorText(RefusedLimitText(which)); }
 
-void ShowRefusedLimit(RefusedLimit which) {
+CommandResult ShowRefusedLimit(RefusedLimit which) {
   PrintRangeMessage(which);
-  ShowRangeMessage(which);
+  return ShowRangeMessage(which);
 }
 
 }  // namespace vestro

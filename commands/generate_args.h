@@ -35,12 +35,12 @@ struct GenerateArgs {
 // without its line end.
 [[nodiscard]] std::string RefusedLimitText(RefusedLimit which);
 
-// Shows the refusal of a limit: RefusedLimitText.
-void ShowRangeMessage(RefusedLimit which);
+// Shows the refusal of a limit, RefusedLimitText, as an error: kFailed.
+CommandResult ShowRangeMessage(RefusedLimit which);
 
 // The refusal of a limit as generate gives it: the generator's line on
 // standard output (GenerateProblems prints it), then ShowRangeMessage. For
-// the commands that refuse without running the generator.
-void ShowRefusedLimit(RefusedLimit which);
+// the commands that refuse without running the generator. kFailed.
+CommandResult ShowRefusedLimit(RefusedLimit which);
 
 }  // namespace vestro

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/afx_message_box.h"
+#include "commands/command_port.h"
 
 namespace vestro {
 namespace {
@@ -10,11 +10,11 @@ namespace {
 struct MessageEntry {
   CommandMessage id;
   const char* text;
-  MessageSeverity severity;
+  MessageKind kind;
 };
 
-constexpr MessageSeverity kNotice = MessageSeverity::kNotice;
-constexpr MessageSeverity kError = MessageSeverity::kError;
+constexpr MessageKind kNotice = MessageKind::kNotice;
+constexpr MessageKind kError = MessageKind::kError;
 
 constexpr MessageEntry kMessages[] = {
     {CommandMessage::kCreated, "問題を作成しました。", kNotice},
@@ -96,9 +96,15 @@ std::string FormatMessageText(CommandMessage id, std::initializer_list<std::stri
   return result;
 }
 
-void ShowMessage(CommandMessage id) {
+CommandResult ShowMessage(CommandMessage id) {
   const MessageEntry& entry = kMessages[static_cast<size_t>(id)];
-  (void)AfxMessageBox(entry.text, entry.severity);
+  ShowCommandMessage(entry.text, entry.kind);
+  return entry.kind == MessageKind::kNotice ? CommandResult::kDone : CommandResult::kFailed;
+}
+
+CommandResult ShowErrorText(const std::string& text) {
+  ShowCommandMessage(text, MessageKind::kError);
+  return CommandResult::kFailed;
 }
 
 }  // namespace vestro

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_port.h"
+
 namespace vestro {
 
 enum class CommandMessage {
@@ -61,9 +63,13 @@ enum class CommandMessage {
 [[nodiscard]] std::string FormatMessageText(CommandMessage id,
                                             std::initializer_list<std::string_view> args);
 
-// Shows the message through AfxMessageBox, with its severity (a notice for
-// kCreated and kMystery, an error for every other), and returns when it is
-// closed.
-void ShowMessage(CommandMessage id);
+// Shows the message through the command port (commands/command_port.h), as
+// its kind (a notice for kCreated and kMystery, an error for every other),
+// and returns when it is closed: kDone after a notice, kFailed after an
+// error.
+CommandResult ShowMessage(CommandMessage id);
+
+// Shows text (UTF-8) as an error message and returns kFailed.
+CommandResult ShowErrorText(const std::string& text);
 
 }  // namespace vestro

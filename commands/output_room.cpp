@@ -4,7 +4,6 @@
 
 #include "commands/command_files.h"
 #include "commands/messages.h"
-#include "platform/afx_message_box.h"
 
 namespace vestro {
 namespace {
@@ -26,19 +25,18 @@ COutputRoomProbe SetOutputRoomProbe(COutputRoomProbe probe) {
   return previous;
 }
 
-bool HasRoomFor(const std::string& path, const COutputSize& size) {
+CommandResult CheckRoomFor(const std::string& path, const COutputSize& size) {
   const std::optional<uint64_t> room = OutputRoom(path);
-  if (!room) return true;
+  if (!room) return CommandResult::kDone;
   if (size.least > *room) {
     const std::string text =
         FormatMessageText(CommandMessage::kNoRoom, {FormatSize(size.least), FormatSize(*room)});
-    (void)AfxMessageBox(text.c_str());
-    return false;
+    return ShowErrorText(text);
   }
-  if (size.most <= kLargeOutputBytes) return true;
+  if (size.most <= kLargeOutputBytes) return CommandResult::kDone;
   const std::string question = FormatMessageText(
       CommandMessage::kLargeOutput, {FormatSize(size.Estimate()), FormatCount(size.problems)});
-  return AfxMessageBox(question.c_str(), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+  return AskToGoOn(question) ? CommandResult::kDone : CommandResult::kStopped;
 }
 
 }  // namespace vestro

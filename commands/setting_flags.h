@@ -14,7 +14,7 @@ namespace vestro {
 // One word of a list flag and the check box it sets.
 struct SettingWord {
   const char* word;
-  BOOL ProblemSettings::*member;
+  bool ProblemSettings::*member;
 };
 
 inline constexpr SettingWord kOpWords[] = {{"add", &ProblemSettings::m_bAdd},

@@ -13,7 +13,7 @@
 #include "commands/output_room.h"
 #include "commands/output_size.h"
 #include "commands/setting_flags.h"
-#include "commands/sheet_exporter.h"
+#include "sheet/sheet_exporter.h"
 #include "commands/stop_request.h"
 #include "engine/problem.h"
 #include "engine/problem_pick.h"
@@ -21,7 +21,6 @@
 #include "engine/step_texts.h"
 #include "engine/text_stream.h"
 #include "engine/worked_problem.h"
-#include "platform/afx_message_box.h"
 #include "sheet/sheet_texts.h"
 
 namespace vestro {
@@ -206,10 +205,10 @@ SheetPages LayOutVersions(const std::vector<SheetVersion>& versions, const Sheet
 // (openInput may be null; it is closed once the output is open or
 // refused); exclusive; write errors reported. Shows the one message:
 // created, or why not. After half a second the program's progress display
-// shows the pages done; a stop (app/stop_request.h) ends the PDF after a
+// shows the pages done; a stop (commands/stop_request.h) ends the PDF after a
 // whole page, a complete document of fewer pages, without a message.
-void WriteSheetFile(const SheetLayout& layout, const SheetRequest& sheet, const std::string& path,
-                    CInputFile* openInput) {
+CommandResult WriteSheetFile(const SheetLayout& layout, const SheetRequest& sheet, const std::string& path,
+                             CInputFile* openInput) {
   const size_t pages = layout.pages.size();
   if (!GetSheetExporter()->PdfWriterAvailable()) {
     if (openInput != nullptr) openInput->Close();
@@ -217,9 +216,11 @@ void WriteSheetFile(const SheetLayout& layout, const SheetRequest& sheet, const 
   }
   // A stop asked for while the sheet was being laid out leaves the file
   // untouched.
-  if (StopRequested() || !HasRoomFor(path, BoundSheetFileSize(pages))) {
+  const CommandResult room =
+      StopRequested() ? CommandResult::kStopped : CheckRoomFor(path, BoundSheetFileSize(pages));
+  if (room != CommandResult::kDone) {
     if (openInput != nullptr) openInput->Close();
-    return;
+    return room;
   }
   COutputFile output;
   const bool opened = output.Open(path, openInput);
@@ -244,15 +245,15 @@ void WriteSheetFile(const SheetLayout& layout, const SheetRequest& sheet, const 
     written = writer.Flush() && written;
   }
   written = output.Close() && written;
-  if (StopRequested()) return;
-  ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
+  if (StopRequested()) return CommandResult::kStopped;
+  return ShowMessage(written ? CommandMessage::kCreated : CommandMessage::kWriteFailed);
 }
 
 // Shows why a sheet has no pages: a refused limit as generate shows it,
 // any other refusal as its message.
-void ShowRefusal(const SheetPages& pages) {
+CommandResult ShowRefusal(const SheetPages& pages) {
   if (pages.refusedLimit) return ShowRefusedLimit(*pages.refusedLimit);
-  (void)AfxMessageBox(pages.refusal.c_str());
+  return ShowErrorText(pages.refusal);
 }
 
 // The number of versions is the request's own limit, wherever the request
@@ -269,7 +270,7 @@ SheetPages& SheetPages::Refuse(RefusedLimit limit) {
   return *this;
 }
 
-void RunSheet(const ProblemSettings& settings, const SheetRequest& request) {
+CommandResult RunSheet(const ProblemSettings& settings, const SheetRequest& request) {
   if (!VersionsInRange(request)) return ShowMessage(CommandMessage::kSheetVersionsField);
   std::vector<SheetVersion> versions;
   CInputFile input;
@@ -286,7 +287,7 @@ void RunSheet(const ProblemSettings& settings, const SheetRequest& request) {
   }
   const SheetPages pages = LayOutVersions(versions, sheet);
   if (!pages.laidOut) return ShowRefusal(pages);
-  WriteSheetFile(pages.layout, sheet, settings.m_strOutputFile, &input);
+  return WriteSheetFile(pages.layout, sheet, settings.m_strOutputFile, &input);
 }
 
 SheetPages LayOutSheetFile(const ProblemSettings& settings, const SheetRequest& sheet) {

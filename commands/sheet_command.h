@@ -24,8 +24,8 @@ namespace vestro {
 // never the input under any name, exclusive, write errors reported. Ends by
 // showing one message. A refused sheet (no usable problem, more than
 // kMaxSheetProblems, a layout the paper cannot hold) writes nothing: the
-// output is opened only once the pages are laid out.
-void RunSheet(const ProblemSettings& settings, const SheetRequest& sheet);
+// output is opened only once the pages are laid out. Returns how it ended.
+CommandResult RunSheet(const ProblemSettings& settings, const SheetRequest& sheet);
 
 // A sheet's pages, or why there are none.
 struct SheetPages {

@@ -5,34 +5,11 @@
 
 #include "commands/generate_args.h"
 #include "commands/sheet_command.h"
-#include "commands/sheet_exporter.h"
 #include "engine/generator.h"
 #include "engine/problem_count.h"
-#include "platform/afx_message_box.h"
 #include "sheet/sheet_texts.h"
 
 namespace vestro {
-
-struct WorksheetPages::Layout {
-  SheetLayout sheet;
-};
-
-WorksheetPages::WorksheetPages(std::unique_ptr<Layout> layout) : m_pLayout(std::move(layout)) {}
-WorksheetPages::~WorksheetPages() = default;
-
-int WorksheetPages::GetPageCount() const { return static_cast<int>(m_pLayout->sheet.pages.size()); }
-
-CPageSize WorksheetPages::GetPageSize(int nPage) const {
-  const SheetPage& page = m_pLayout->sheet.pages.at(static_cast<size_t>(nPage));
-  return CPageSize{page.width, page.height};
-}
-
-void WorksheetPages::PaintPage(int nPage, CDC* pDC) const {
-  if (const CSheetExporter* exporter = GetSheetExporter())
-    exporter->PaintPage(m_pLayout->sheet.pages.at(static_cast<size_t>(nPage)), *pDC);
-}
-
-const SheetLayout& WorksheetPages::GetLayout() const { return m_pLayout->sheet; }
 
 namespace {
 
@@ -87,25 +64,21 @@ WorksheetBuild BuildWorksheet(const ProblemSettings& settings, const WorksheetRe
     build.message = pages.refusal;
     return build;
   }
-  auto layout = std::make_unique<WorksheetPages::Layout>();
-  layout->sheet = std::move(pages.layout);
-  build.pages = std::make_unique<WorksheetPages>(std::move(layout));
+  build.pages = std::make_unique<WorksheetPages>(std::move(pages.layout));
   build.accepted = true;
   return build;
 }
 
-void RunSaveWorksheet(const ProblemSettings& settings, const WorksheetRequest& request, const std::string& path) {
+CommandResult RunSaveWorksheet(const ProblemSettings& settings, const WorksheetRequest& request,
+                               const std::string& path) {
   ProblemSettings sheetSettings = settings;
   sheetSettings.m_strOutputFile = path;
   // The sheet command picks when it is given no input file.
   if (!request.fromInputFile) sheetSettings.m_strInputFile.clear();
   SheetRequest sheet;
   std::string refusal;
-  if (!SheetRequestOf(settings, request, &sheet, &refusal)) {
-    (void)AfxMessageBox(refusal.c_str(), MessageSeverity::kError);
-    return;
-  }
-  RunSheet(sheetSettings, sheet);
+  if (!SheetRequestOf(settings, request, &sheet, &refusal)) return ShowErrorText(refusal);
+  return RunSheet(sheetSettings, sheet);
 }
 
 std::string WorksheetCounterText(const ProblemSettings& settings) {

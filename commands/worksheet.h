@@ -1,39 +1,32 @@
 // The worksheet behind the window: the problems the choices name, laid out
-// as the sheet command lays them out, as pages to preview and print, and
-// the PDF of the same pages. No window here; the window reads its controls
-// and calls these.
+// as the sheet command lays them out, and the PDF of the same pages. No
+// window and no device context here: the window reads its controls, calls
+// these, and hands the pages to its preview and printer
+// (app/worksheet_page_source.h).
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "commands/messages.h"
 #include "commands/problem_settings.h"
 #include "commands/worksheet_choices.h"
-#include "platform/afx_dc.h"
-#include "platform/afx_pages.h"
 #include "sheet/sheet_layout.h"
 
 namespace vestro {
 
-// Laid-out pages, painted by the sheet's painter on whatever device context
-// they are given.
-class WorksheetPages : public CPageSource {
+// A worksheet's laid-out pages, every version's.
+class WorksheetPages {
  public:
-  ~WorksheetPages() override;
-  int GetPageCount() const override;
-  CPageSize GetPageSize(int nPage) const override;
-  void PaintPage(int nPage, CDC* pDC) const override;
+  explicit WorksheetPages(SheetLayout layout) : m_layout(std::move(layout)) {}
   // The laid-out sheet the pages are drawn from.
-  const SheetLayout& GetLayout() const;
-
-  struct Layout;
-  explicit WorksheetPages(std::unique_ptr<Layout> layout);
+  [[nodiscard]] const SheetLayout& GetLayout() const { return m_layout; }
 
  private:
-  std::unique_ptr<Layout> m_pLayout;
+  SheetLayout m_layout;
 };
 
 struct WorksheetBuild {
@@ -60,19 +53,9 @@ struct WorksheetBuild {
 [[nodiscard]] bool ApplyFormLimits(const ProblemSettings& settings, StepChoice* step, std::string* refusal);
 
 // Writes the sheet as the sheet command does with the same choices, to
-// path, and shows its one message.
-void RunSaveWorksheet(const ProblemSettings& settings, const WorksheetRequest& request, const std::string& path);
-
-// How a print ended.
-enum class PrintOutcome { kPrinted, kFailed, kStopped };
-
-// Prints pages fromPage .. toPage (1-based, inclusive) on a printer context
-// as one job titled docName. After half a second the program's progress
-// display shows the pages sent; a stop (commands/stop_request.h) aborts the
-// job after a whole page, so that nothing of it is left to print.
-// kFailed when the printer refused any step.
-[[nodiscard]] PrintOutcome PrintWorksheet(CDC& dc, const CPageSource& pages, int fromPage, int toPage,
-                                          const std::string& docName);
+// path, shows its one message and returns how it ended.
+CommandResult RunSaveWorksheet(const ProblemSettings& settings, const WorksheetRequest& request,
+                               const std::string& path);
 
 // The counter line 「この設定の問題は N 問あります」 for the form's settings;
 // empty when they are refused.

@@ -159,13 +159,13 @@ WorksheetCheck CheckWorksheetChoices(const WorksheetChoices& choices) {
   if (!perPage) return refuse(CommandMessage::kSheetPerPageField);
   r.perPage = static_cast<int>(*perPage);
   r.title = choices.m_strTitle;
-  r.nameLine = choices.m_bNameLine != FALSE;
+  r.nameLine = choices.m_bNameLine;
   const auto versions = ParseWholeNumber(choices.m_strVersions, 1, kMaxWorksheetVersions);
   if (!versions) return refuse(CommandMessage::kSheetVersionsField);
   r.versions = static_cast<int>(*versions);
   r.answers = ListIndex(kAnswersList, choices.m_nAnswers);
-  r.mixedNumbers = choices.m_bMixedNumbers != FALSE;
-  r.steps = choices.m_bSteps != FALSE;
+  r.mixedNumbers = choices.m_bMixedNumbers;
+  r.steps = choices.m_bSteps;
   check.accepted = true;
   return check;
 }

@@ -12,7 +12,6 @@
 #include "commands/messages.h"
 #include "commands/sheet_request.h"
 #include "engine/step.h"
-#include "platform/afx_types.h"  // BOOL, TRUE, FALSE
 #include "sheet/sheet_options.h"
 
 namespace vestro {
@@ -37,11 +36,11 @@ struct WorksheetChoices {
   std::string m_strColumns = "2";      // 列の数
   std::string m_strPerPage = "20";     // 1ページの問題数
   std::string m_strTitle;              // 題名
-  BOOL m_bNameLine = TRUE;             // 名前の欄
+  bool m_bNameLine = true;             // 名前の欄
   std::string m_strVersions = "1";     // 版の数
   int m_nAnswers = 0;                  // 答えの場所
-  BOOL m_bMixedNumbers = FALSE;        // 帯分数で書く
-  BOOL m_bSteps = FALSE;               // 途中の式を書く
+  bool m_bMixedNumbers = false;        // 帯分数で書く
+  bool m_bSteps = false;               // 途中の式を書く
 
   friend bool operator==(const WorksheetChoices&, const WorksheetChoices&) = default;
 };

@@ -2,15 +2,17 @@
 // empty text (value 0) or one to four ASCII digits, read as decimal.
 #include <string>
 
+#include "commands/command_port.h"
 #include "commands/number_field.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/afx_message_box.h"
 
 // Parsing a field shows nothing; a message here is a fault in itself.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vestro::AfxSetMessageBoxPresenter([](const vestro::CMessageBoxRequest& request) -> int {
-    vestro::fuzz::Fail("ParseNumberField showed a message", request.text.c_str());
-  });
+  vestro::CommandPort port;
+  port.showMessage = [](const std::string& text, vestro::MessageKind) {
+    vestro::fuzz::Fail("ParseNumberField showed a message", text.c_str());
+  };
+  (void)vestro::SetCommandPort(std::move(port));
   return 0;
 }
 

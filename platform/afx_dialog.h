@@ -93,5 +93,11 @@ class CDataExchange {
 void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value);
 // A check box's state <-> value (non-zero = ticked).
 void DDX_Check(CDataExchange* pDX, int nIDC, BOOL& value);
+// The same for a flag kept as a bool (the commands' settings).
+inline void DDX_Check(CDataExchange* pDX, int nIDC, bool& value) {
+  BOOL state = value ? TRUE : FALSE;
+  DDX_Check(pDX, nIDC, state);
+  value = state != FALSE;
+}
 
 }  // namespace vestro

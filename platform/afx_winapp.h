@@ -48,13 +48,16 @@ void AfxSetApp(CWinApp* app);
 CWnd* AfxGetMainWnd();
 
 // Installs the window system's message box and progress window as what
-// AfxMessageBox and AfxCreateProgressDisplay show. AfxWinMain does this
-// before InitInstance, keeping any presenter already installed.
+// AfxMessageBox and AfxCreateProgressDisplay show. The program's
+// composition root does this before AfxWinMain; a tool or a test may put
+// its own presenter in afterwards.
 void AfxUseWindowPresenters();
 
-// The program's entry: prepares the window system from the arguments, runs
-// the application's InitInstance and, when that returns FALSE (as a dialog
-// program does), ExitInstance. Returns the exit code.
+// The platform's run function, called by the program's process entry once
+// it has put its parts together: prepares the window system (on Qt from
+// the arguments; Win32 reads its own command line), runs the application's
+// InitInstance and, when that returns FALSE (as a dialog program does),
+// ExitInstance. Returns the exit code. It installs nothing.
 int AfxWinMain(int argc, char** argv);
 
 }  // namespace vestro

@@ -108,14 +108,6 @@ void AfxUseWindowPresenters() {
 
 int AfxWinMain(int argc, char** argv) {
   AfxEnsureWindowSystem(argc, argv);
-  // A presenter put in before the program starts (a tool's, a test's) stays.
-  CMessageBoxPresenter presenter = AfxSetMessageBoxPresenter(nullptr);
-  CProgressDisplayFactory factory = AfxSetProgressDisplayFactory(nullptr);
-  CHelpPageOpener opener = AfxSetHelpPageOpener(nullptr);
-  AfxUseWindowPresenters();
-  if (presenter) AfxSetMessageBoxPresenter(std::move(presenter));
-  if (factory) AfxSetProgressDisplayFactory(std::move(factory));
-  if (opener) AfxSetHelpPageOpener(std::move(opener));
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return 1;
   // Dialog programs run their form inside InitInstance; there is no message

@@ -6,6 +6,7 @@
 #include "platform/afx_progress.h"
 #include "platform/afx_resources.h"
 #include "platform/afx_windows_requests.h"
+#include "platform/win32/running_mutex.h"
 #include "platform/win32/win32_bridge.h"
 
 namespace vestro {
@@ -86,15 +87,9 @@ void AfxUseWindowPresenters() {
 }
 
 int AfxWinMain(int, char**) {
+  // The sign for the installer that the program runs, held until it ends.
+  HoldRunningMutex();
   AfxEnsureWindowSystem();
-  // A presenter put in before the program starts (a tool's, a test's) stays.
-  CMessageBoxPresenter presenter = AfxSetMessageBoxPresenter(nullptr);
-  CProgressDisplayFactory factory = AfxSetProgressDisplayFactory(nullptr);
-  CHelpPageOpener opener = AfxSetHelpPageOpener(nullptr);
-  AfxUseWindowPresenters();
-  if (presenter) AfxSetMessageBoxPresenter(std::move(presenter));
-  if (factory) AfxSetProgressDisplayFactory(std::move(factory));
-  if (opener) AfxSetHelpPageOpener(std::move(opener));
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return 1;
   // Dialog programs run their form inside InitInstance; there is no message

@@ -2,7 +2,7 @@
 // the PDF through QPdfWriter. They need a QGuiApplication.
 #pragma once
 
-#include "commands/sheet_exporter.h"
+#include "sheet/sheet_exporter.h"
 
 namespace vestro {
 

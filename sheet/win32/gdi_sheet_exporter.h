@@ -2,7 +2,7 @@
 // through the system's PDF printer.
 #pragma once
 
-#include "commands/sheet_exporter.h"
+#include "sheet/sheet_exporter.h"
 
 namespace vestro {
 

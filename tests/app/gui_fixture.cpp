@@ -5,22 +5,28 @@
 #include <sstream>
 
 #include "app/CVestroApp.h"
-#ifdef _WIN32
-#include "sheet/win32/gdi_sheet_exporter.h"
-#else
-#include "sheet/qt/qt_sheet_exporter.h"
-#endif
+#include "app/vestro_program.h"
 
 namespace vestro {
 
+namespace {
+
+// The program put together as it starts, for the tests that use no fixture
+// (the resources) as for those that do.
+class VestroProgram final : public ::testing::Environment {
+ public:
+  void SetUp() override { InstallVestroProgram(); }
+};
+
+const ::testing::Environment* const g_program = ::testing::AddGlobalTestEnvironment(new VestroProgram);
+
+}  // namespace
+
 void GuiTest::SetUp() {
   m_folder = std::make_unique<TempFolder>();
-  AfxUseWindowPresenters();
-#ifdef _WIN32
-  UseGdiWindowSheetExporter();
-#else
-  UseQtWindowSheetExporter();
-#endif
+  // Each test starts from the program's own parts, whatever the last one
+  // put in.
+  InstallVestroProgram();
   m_previousPresenter = AfxSetMessageBoxPresenter([this](const CMessageBoxRequest& request) {
     m_messages.push_back(request);
     return IDOK;

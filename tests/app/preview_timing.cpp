@@ -25,9 +25,9 @@
 #include "app/CVestroApp.h"
 #include "app/CWorksheetDlg.h"
 #include "app/res/resource.h"
+#include "app/vestro_program.h"
 #include "platform/afx_automation.h"
 #include "platform/afxwin.h"
-#include "sheet/qt/qt_sheet_exporter.h"
 #include "tests/support/engine_output.h"
 
 using namespace vestro;
@@ -97,7 +97,7 @@ bool TypingOverALongSheet() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  UseQtWindowSheetExporter();
+  InstallVestroProgram();
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
   char folder[] = "/tmp/vestro-preview-XXXXXX";
   if (mkdtemp(folder) == nullptr) return 1;

@@ -16,17 +16,17 @@
 #include "app/CVestroApp.h"
 #include "app/CWorksheetDlg.h"
 #include "app/res/resource.h"
+#include "app/vestro_program.h"
 #include "platform/afx_automation.h"
 #include "platform/afx_message_box.h"
 #include "platform/afx_progress_dlg.h"
 #include "platform/afxwin.h"
-#include "sheet/qt/qt_sheet_exporter.h"
 #include "tests/support/engine_output.h"
 
 using namespace vestro;
 
 int main(int argc, char** argv) {
-  UseQtWindowSheetExporter();
+  InstallVestroProgram();
   if (argc != 2) {
     std::fprintf(stderr, "usage: vestro_screenshots <folder>\n");
     return 2;

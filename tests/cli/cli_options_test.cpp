@@ -64,25 +64,25 @@ TEST(CliOptions, EachFlagSetsItsSettings) {
        [](ProblemSettings& s) { s.m_strCommonDenomMax = "30"; }},
       {{"generate", "--prime-denom-max", "7 "},
        [](ProblemSettings& s) { s.m_strPrimeDenomMax = "7 "; }},
-      {{"generate", "--ops", "add"}, [](ProblemSettings& s) { s.m_bSub = FALSE; }},
+      {{"generate", "--ops", "add"}, [](ProblemSettings& s) { s.m_bSub = false; }},
       {{"generate", "--ops", "sub,add"}, [](ProblemSettings&) {}},
-      {{"generate", "--ops", ""}, [](ProblemSettings& s) { s.m_bAdd = s.m_bSub = FALSE; }},
+      {{"generate", "--ops", ""}, [](ProblemSettings& s) { s.m_bAdd = s.m_bSub = false; }},
       {{"generate", "--types", ""},
        [](ProblemSettings& s) {
-         s.m_bSameDenom = s.m_bMultipleDenom = s.m_bProductDenom = s.m_bSmallerDenom = FALSE;
+         s.m_bSameDenom = s.m_bMultipleDenom = s.m_bProductDenom = s.m_bSmallerDenom = false;
        }},
       {{"generate", "--types", "b,d,b"},
-       [](ProblemSettings& s) { s.m_bSameDenom = s.m_bProductDenom = FALSE; }},
+       [](ProblemSettings& s) { s.m_bSameDenom = s.m_bProductDenom = false; }},
       {{"generate", "--types=c"},
-       [](ProblemSettings& s) { s.m_bSameDenom = s.m_bMultipleDenom = s.m_bSmallerDenom = FALSE; }},
+       [](ProblemSettings& s) { s.m_bSameDenom = s.m_bMultipleDenom = s.m_bSmallerDenom = false; }},
       {{"generate", "--reduce", "not-needed"},
-       [](ProblemSettings& s) { s.m_bReduceNeeded = FALSE; }},
+       [](ProblemSettings& s) { s.m_bReduceNeeded = false; }},
       {{"generate", "--reduce", "needed"},
-       [](ProblemSettings& s) { s.m_bReduceNotNeeded = FALSE; }},
-      {{"generate", "--compact"}, [](ProblemSettings& s) { s.m_bCompact = TRUE; }},
+       [](ProblemSettings& s) { s.m_bReduceNotNeeded = false; }},
+      {{"generate", "--compact"}, [](ProblemSettings& s) { s.m_bCompact = true; }},
       {{"convert", "--answers", "-i", "in.csv", "-o", "out.txt"},
        [](ProblemSettings& s) {
-         s.m_bShowAnswers = TRUE;
+         s.m_bShowAnswers = true;
          s.m_strInputFile = "in.csv";
          s.m_strOutputFile = "out.txt";
        }},

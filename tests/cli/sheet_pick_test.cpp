@@ -10,7 +10,7 @@
 
 #include "cli/cli_options.h"
 #include "commands/sheet_command.h"
-#include "commands/sheet_exporter.h"
+#include "sheet/sheet_exporter.h"
 #include "commands/worksheet.h"
 #include "commands/worksheet_choices.h"
 #include "tests/support/fixed_measurer.h"
@@ -86,7 +86,7 @@ TEST(SheetPick, TheWindowAndTheCommandLineLayOutTheSamePages) {
 
   ProblemSettings form;
   form.m_strDenom1Max = "12";
-  form.m_bAdd = FALSE;
+  form.m_bAdd = false;
   WorksheetChoices choices;
   choices.m_strPickCount = "7";
   choices.m_strSeed = "41";
@@ -116,9 +116,9 @@ TEST(SheetPick, AWindowPicksFooterNamesTheFormsFieldsAndTheSeed) {
   FixedExporter exporter;
   ProblemSettings form;
   form.m_strDenom2Max = "0015";
-  form.m_bReduceNeeded = FALSE;
-  form.m_bSameDenom = FALSE;
-  form.m_bCompact = TRUE;         // not the sheet's concern
+  form.m_bReduceNeeded = false;
+  form.m_bSameDenom = false;
+  form.m_bCompact = true;         // not the sheet's concern
   form.m_strInputFile = "x.csv";  // a pick reads no file
   WorksheetChoices choices;
   choices.m_strPickCount = "5";

@@ -20,18 +20,18 @@ int64_t FakeNow() { return g_now; }
 
 struct Shown {
   int64_t at;
-  CProgressReport report;
+  ProgressReport report;
 };
 
-class RecordingDisplay final : public CProgressDisplay {
+class RecordingDisplay final : public ProgressDisplay {
  public:
   RecordingDisplay(int64_t showAfter, int64_t interval, std::vector<Shown>* shown, bool stop)
       : m_showAfter(showAfter), m_interval(interval), m_pShown(shown), m_bStop(stop) {}
   int64_t ShowAfter() const override { return m_showAfter; }
   int64_t UpdateInterval() const override { return m_interval; }
-  BOOL Update(const CProgressReport& report) override {
+  bool Update(const ProgressReport& report) override {
     m_pShown->push_back({g_now, report});
-    return m_bStop ? TRUE : FALSE;
+    return m_bStop ? true : false;
   }
 
  private:

@@ -37,7 +37,7 @@ class ConvertCommand : public CommandTest {
 };
 
 TEST_F(ConvertCommand, DrawsTheCompactFileWithAndWithoutAnswers) {
-  for (const BOOL answers : {FALSE, TRUE}) {
+  for (const bool answers : {false, true}) {
     SCOPED_TRACE(answers);
     WriteBytes(output, std::string(100000, 'x'));
     settings.m_bShowAnswers = answers;
@@ -134,7 +134,7 @@ TEST_F(ConvertCommand, OutputHeldByAnotherConvertIsRefusedAndKept) {
   EXPECT_EQ(ReadBytes(output), "kept");
   ASSERT_TRUE(other.Close());
   EXPECT_EQ(Run(), Messages{kCreated});
-  EXPECT_EQ(ReadBytes(output), Converted(kCompactFile, FALSE));
+  EXPECT_EQ(ReadBytes(output), Converted(kCompactFile, false));
 }
 
 TEST_F(ConvertCommand, InputHeldForWritingCountsAsMissing) {
@@ -169,7 +169,7 @@ TEST_F(ConvertCommand, StoppedRunShowsNoMessage) {
   RequestStop();
   EXPECT_EQ(Run(), Messages{});
   ClearStopRequest();
-  EXPECT_EQ(ReadBytes(output), Converted(kCompactFile, FALSE));
+  EXPECT_EQ(ReadBytes(output), Converted(kCompactFile, false));
   EXPECT_EQ(Run(), Messages{kCreated});
 }
 
@@ -181,7 +181,7 @@ TEST_F(ConvertCommand, AcceptsPathsLongerThan259Bytes) {
   ASSERT_GT(settings.m_strOutputFile.size(), 259u);
   WriteBytes(settings.m_strInputFile, kCompactFile);
   EXPECT_EQ(Run(), Messages{kCreated});
-  EXPECT_EQ(ReadBytes(settings.m_strOutputFile), Converted(kCompactFile, FALSE));
+  EXPECT_EQ(ReadBytes(settings.m_strOutputFile), Converted(kCompactFile, false));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ const char kOutputInvalid[] =
     "出力ファイル名が不正です。または、フォルダが存在しません（作成してください）。";
 const char kCompactFile[] = "c,A,1,2,+,1,3\r\nd,A,7,12,+,11,18\r\n";
 
-Messages Convert(const std::string& input, const std::string& output, BOOL answers = FALSE) {
+Messages Convert(const std::string& input, const std::string& output, bool answers = false) {
   (void)TakeShownMessages();
   ProblemSettings settings;
   settings.m_strInputFile = input;
@@ -80,7 +80,7 @@ TEST(ConvertCommandWin32, InputUnderAnotherSpellingIsRefusedAndKept) {
     EXPECT_EQ(ReadBytes(input), kCompactFile);
   }
   EXPECT_EQ(Convert(upper, folder / "worksheet.txt"), Messages{kCreated});
-  EXPECT_EQ(ReadBytes(folder / "worksheet.txt"), Converted(kCompactFile, FALSE));
+  EXPECT_EQ(ReadBytes(folder / "worksheet.txt"), Converted(kCompactFile, false));
 }
 
 // Names are UTF-8 in the program and UTF-16 for the system: a folder with
@@ -93,8 +93,8 @@ TEST(ConvertCommandWin32, NamesOutsideCodePage932AreKept) {
   const std::string input = japanese + "\\분수 문제.csv";
   const std::string output = folder / "𠮷.csv";
   WriteBytes(input, kCompactFile);
-  EXPECT_EQ(Convert(input, output, TRUE), Messages{kCreated});
-  EXPECT_EQ(ReadBytes(output), Converted(kCompactFile, TRUE));
+  EXPECT_EQ(Convert(input, output, true), Messages{kCreated});
+  EXPECT_EQ(ReadBytes(output), Converted(kCompactFile, true));
   std::vector<std::u8string> names;
   for (const auto& entry : std::filesystem::directory_iterator(FsPath(folder.path()))) {
     names.push_back(entry.path().filename().u8string());
@@ -123,7 +123,7 @@ TEST(ConvertCommandWin32, OutputHeldByAnotherConvertIsRefusedAndKept) {
   }
   EXPECT_EQ(ReadBytes(output), "kept");
   EXPECT_EQ(Convert(input, output), Messages{kCreated});
-  EXPECT_EQ(ReadBytes(output), Converted(kCompactFile, FALSE));
+  EXPECT_EQ(ReadBytes(output), Converted(kCompactFile, false));
 }
 
 TEST(ConvertCommandWin32, NulIsUsableOnBothSides) {

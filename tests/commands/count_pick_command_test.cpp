@@ -52,7 +52,7 @@ TEST_F(CountCommand, ReportsEachCombinationAndTheBytesOfEitherLineForm) {
   const std::string fullBytes = std::to_string(full.size());
   ASSERT_TRUE(RunCount(settings, true, &report));
   EXPECT_EQ(report, ReportOf(compact, &fullBytes));
-  settings.m_bCompact = TRUE;
+  settings.m_bCompact = true;
   const std::string compactBytes = std::to_string(compact.size());
   ASSERT_TRUE(RunCount(settings, true, &report));
   EXPECT_EQ(report, ReportOf(compact, &compactBytes));
@@ -126,7 +126,7 @@ class PickCommand : public CommandTest {
 };
 
 TEST_F(PickCommand, WritesTheHeaderAndThePickedLines) {
-  for (const BOOL compact : {TRUE, FALSE}) {
+  for (const bool compact : {true, false}) {
     settings.m_bCompact = compact;
     EXPECT_EQ(Run(40, 7), Messages{kCreated});
     EXPECT_EQ(ReadBytes(output), "# pick 40 of 6674, seed 7\r\n" +
@@ -154,7 +154,7 @@ TEST_F(PickCommand, RefusesAsGenerateDoes) {
 // The converter passes over the header line: the worksheet of a picked
 // file is the worksheet of its problem lines.
 TEST_F(PickCommand, ConverterSkipsTheHeaderLine) {
-  settings.m_bCompact = TRUE;
+  settings.m_bCompact = true;
   EXPECT_EQ(Run(40, 3), Messages{kCreated});
   const std::string picked = ReadBytes(output);
   const std::string lines = picked.substr(picked.find("\r\n") + 2);

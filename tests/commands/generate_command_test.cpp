@@ -36,14 +36,14 @@ TEST_F(GenerateCommand, PassesEachFieldAsItsOwnLimit) {
   settings.m_strDenom2Max = "7";
   settings.m_strPrimeDenomMax = "3";
   settings.m_strCommonDenomMax = "12";
-  settings.m_bCompact = TRUE;
+  settings.m_bCompact = true;
   EXPECT_EQ(Run(), Messages{kCreated});
   EXPECT_EQ(ReadBytes(output), Generated(5, 7, 0xFF, 3, 12, 1));
 }
 
 TEST_F(GenerateCommand, EachCheckBoxSetsItsOptionBit) {
   const struct {
-    BOOL ProblemSettings::*member;
+    bool ProblemSettings::*member;
     int bit;
   } cases[] = {
       {&ProblemSettings::m_bAdd, 0x80},
@@ -56,11 +56,11 @@ TEST_F(GenerateCommand, EachCheckBoxSetsItsOptionBit) {
       {&ProblemSettings::m_bReduceNotNeeded, 0x01},
   };
   settings.m_strDenom1Max = settings.m_strDenom2Max = "8";
-  settings.m_bCompact = TRUE;
+  settings.m_bCompact = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bit);
     ProblemSettings cleared = settings;
-    cleared.*c.member = FALSE;
+    cleared.*c.member = false;
     RunGenerate(cleared);
     EXPECT_EQ(TakeShownMessages(), Messages{kCreated});
     EXPECT_EQ(ReadBytes(output),
@@ -81,7 +81,7 @@ TEST_F(GenerateCommand, AcceptedFieldTextsGiveTheirValues) {
       {&ProblemSettings::m_strPrimeDenomMax, "9999", 20, 20, 9999, 81},
       {&ProblemSettings::m_strCommonDenomMax, "0030", 20, 20, 10, 30},
   };
-  settings.m_bCompact = TRUE;
+  settings.m_bCompact = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     ProblemSettings changed = settings;
@@ -190,7 +190,7 @@ TEST_F(GenerateCommand, RefusedLimitEmptiesTheFileAndShowsTheRangeMessage) {
 
 TEST_F(GenerateCommand, ReplacesAnExistingFileCompletely) {
   WriteBytes(output, std::string(1 << 20, 'x'));
-  settings.m_bCompact = TRUE;
+  settings.m_bCompact = true;
   EXPECT_EQ(Run(), Messages{kCreated});
   EXPECT_EQ(ReadBytes(output), Generated(20, 20, 0xFF, 10, 81, 1));
 }
@@ -208,7 +208,7 @@ TEST_F(GenerateCommand, WriteErrorIsReportedInsteadOfSuccess) {
 // A stop asked for before the run ends it at the first block: a file of
 // whole lines, the beginning of the problem file, and no message.
 TEST_F(GenerateCommand, StoppedRunEndsAfterAWholeLineWithoutAMessage) {
-  for (const BOOL compact : {TRUE, FALSE}) {
+  for (const bool compact : {true, false}) {
     SCOPED_TRACE(compact);
     settings.m_bCompact = compact;
     // 42 MB of compact lines, 321 MB of full ones: files that fit, with no

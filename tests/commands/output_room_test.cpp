@@ -22,11 +22,11 @@ const char kOld[] = "the file as it was\r\n";
 
 // A display that stops the command at its first block, so a setting of
 // gigabytes writes only its beginning.
-class StopAtOnce final : public CProgressDisplay {
+class StopAtOnce final : public ProgressDisplay {
  public:
   int64_t ShowAfter() const override { return 0; }
   int64_t UpdateInterval() const override { return 0; }
-  BOOL Update(const CProgressReport&) override { return TRUE; }
+  bool Update(const ProgressReport&) override { return true; }
 };
 
 class RoomBeforeWriting : public CommandTest {
@@ -39,7 +39,7 @@ class RoomBeforeWriting : public CommandTest {
   // Generates with these limits into output, the file system having room
   // bytes free.
   Messages Run(const std::string& d1, const std::string& d2, const std::string& common,
-               const std::string& prime, BOOL compact, std::optional<uint64_t> room) {
+               const std::string& prime, bool compact, std::optional<uint64_t> room) {
     SetOutputRoomProbe([room](const std::string&) { return room; });
     settings.m_strDenom1Max = d1;
     settings.m_strDenom2Max = d2;
@@ -83,20 +83,20 @@ TEST_F(RoomBeforeWriting, RefusedBeforeTheFileIsEmptiedWhenEvenTheSmallestDoesNo
   const CountOutcome count = CountProblems(20, 20, 0xFF, 10, 81);
   const uint64_t least = BoundProblemFileSize(count, 1).least;
   ASSERT_EQ(least, 15u * 6674);
-  EXPECT_EQ(Run("20", "20", "81", "10", TRUE, least - 1),
+  EXPECT_EQ(Run("20", "20", "81", "10", true, least - 1),
             Messages{"出力先の空き容量が足りません（必要: 約 100 KB、空き: 100 KB）。"});
   EXPECT_EQ(ReadBytes(output), kOld);
-  EXPECT_EQ(Run("20", "20", "81", "10", TRUE, 5'000),
+  EXPECT_EQ(Run("20", "20", "81", "10", true, 5'000),
             Messages{"出力先の空き容量が足りません（必要: 約 100 KB、空き: 5.00 KB）。"});
   EXPECT_EQ(ReadBytes(output), kOld);
   // Full lines are longer: the same room is far too small for them.
-  EXPECT_EQ(Run("20", "20", "81", "10", FALSE, least).size(), 1u);
+  EXPECT_EQ(Run("20", "20", "81", "10", false, least).size(), 1u);
   EXPECT_EQ(ReadBytes(output), kOld);
 
-  EXPECT_EQ(Run("20", "20", "81", "10", TRUE, least), Messages{kCreated});
+  EXPECT_EQ(Run("20", "20", "81", "10", true, least), Messages{kCreated});
   EXPECT_EQ(ReadBytes(output), Generated(20, 20, 0xFF, 10, 81, 1));
   // Not a regular file (a device, a missing folder): nothing to check.
-  EXPECT_EQ(Run("20", "20", "81", "10", TRUE, std::nullopt), Messages{kCreated});
+  EXPECT_EQ(Run("20", "20", "81", "10", true, std::nullopt), Messages{kCreated});
 }
 
 TEST_F(RoomBeforeWriting, AFileThatMayPassAGigabyteIsAskedForFirst) {
@@ -105,7 +105,7 @@ TEST_F(RoomBeforeWriting, AFileThatMayPassAGigabyteIsAskedForFirst) {
   // 348 MB of compact lines: at most a gigabyte, written without a question.
   const CountOutcome small = CountProblems(100, 100, 0xFF, 9999, 9999);
   ASSERT_LE(BoundProblemFileSize(small, 1).most, kLargeOutputBytes);
-  EXPECT_EQ(Run("100", "100", "9999", "9999", TRUE, plenty), Messages{});
+  EXPECT_EQ(Run("100", "100", "9999", "9999", true, plenty), Messages{});
   EXPECT_TRUE(StopRequested());
   EXPECT_NE(ReadBytes(output), kOld);
 
@@ -117,13 +117,13 @@ TEST_F(RoomBeforeWriting, AFileThatMayPassAGigabyteIsAskedForFirst) {
                                FormatCount(size.problems) + " 問）。続けますか？";
   WriteBytes(output, kOld);
   ClearStopRequest();
-  AnswerNextQuestion(IDCANCEL);
-  EXPECT_EQ(Run("300", "300", "9999", "3", TRUE, plenty), Messages{question});
+  AnswerNextQuestion(false);
+  EXPECT_EQ(Run("300", "300", "9999", "3", true, plenty), Messages{question});
   EXPECT_EQ(ReadBytes(output), kOld);
   EXPECT_FALSE(StopRequested());
 
-  AnswerNextQuestion(IDOK);
-  EXPECT_EQ(Run("300", "300", "9999", "3", TRUE, plenty), Messages{question});
+  AnswerNextQuestion(true);
+  EXPECT_EQ(Run("300", "300", "9999", "3", true, plenty), Messages{question});
   EXPECT_TRUE(StopRequested());
   const std::string written = ReadBytes(output);
   ASSERT_GT(written.size(), 0u);

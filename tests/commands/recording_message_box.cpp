@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/afx_message_box.h"
-
 namespace vestro {
 namespace {
 
@@ -12,29 +10,33 @@ std::vector<std::string>& Shown() {
   return shown;
 }
 
-int& NextAnswer() {
-  static int answer = IDOK;
+bool& NextAnswer() {
+  static bool answer = true;
   return answer;
 }
 
-int Record(const CMessageBoxRequest& request) {
-  Shown().push_back(request.text);
-  return (request.type & MB_OKCANCEL) != 0 ? std::exchange(NextAnswer(), IDOK) : IDOK;
+CommandPort RecordingPort() {
+  CommandPort port;
+  port.showMessage = [](const std::string& text, MessageKind) { Shown().push_back(text); };
+  port.askToGoOn = [](const std::string& question) {
+    Shown().push_back(question);
+    return std::exchange(NextAnswer(), true);
+  };
+  return port;
 }
 
 // The test programs that link this file record every message from the start.
-const bool g_bRecording = (AfxSetMessageBoxPresenter(Record), true);
+const bool g_bRecording = (SetCommandPort(RecordingPort()), true);
 
 }  // namespace
 
-void AnswerNextQuestion(int answer) { NextAnswer() = answer; }
+void AnswerNextQuestion(bool goOn) { NextAnswer() = goOn; }
 
-void SetProgressDisplayFactory(std::function<std::unique_ptr<CProgressDisplay>()> factory) {
-  if (!factory) {
-    AfxSetProgressDisplayFactory(nullptr);
-    return;
-  }
-  AfxSetProgressDisplayFactory([factory = std::move(factory)](const char*) { return factory(); });
+void SetProgressDisplayFactory(std::function<std::unique_ptr<ProgressDisplay>()> factory) {
+  CommandPort port = SetCommandPort({});
+  port.createProgress = nullptr;
+  if (factory) port.createProgress = [factory = std::move(factory)](const char*) { return factory(); };
+  SetCommandPort(std::move(port));
 }
 
 std::vector<std::string> TakeShownMessages() {

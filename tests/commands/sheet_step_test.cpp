@@ -9,7 +9,7 @@
 
 #include "commands/messages.h"
 #include "commands/sheet_command.h"
-#include "commands/sheet_exporter.h"
+#include "sheet/sheet_exporter.h"
 #include "engine/step.h"
 #include "engine/text_stream.h"
 #include "tests/commands/command_fixture.h"

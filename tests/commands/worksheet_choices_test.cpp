@@ -23,7 +23,7 @@ TEST(WorksheetChoices, EveryFieldAcceptsItsBoundsAndCarriesItsValue) {
   low.m_strPerPage = "1";
   low.m_strVersions = "1";
   low.m_strTitle = "小テスト";
-  low.m_bNameLine = FALSE;
+  low.m_bNameLine = false;
   WorksheetChoices high = low;
   high.m_strPickCount = "10000";
   high.m_strSeed = "18446744073709551615";
@@ -33,8 +33,8 @@ TEST(WorksheetChoices, EveryFieldAcceptsItsBoundsAndCarriesItsValue) {
   high.m_nPaper = 3;
   high.m_nOrientation = 1;
   high.m_nAnswers = 2;
-  high.m_bMixedNumbers = TRUE;
-  high.m_bSteps = TRUE;
+  high.m_bMixedNumbers = true;
+  high.m_bSteps = true;
 
   const WorksheetCheck a = CheckWorksheetChoices(low);
   ASSERT_TRUE(a.accepted);

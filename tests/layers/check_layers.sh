@@ -26,15 +26,21 @@ ours="${inc}\""
 qt="${inc}<Q"
 
 rule '^engine/' '' "${ours}([^e]|e[^n]|en[^g])" "engine/ includes nothing of ours outside the engine"
+rule '^platform/' '' "${ours}(engine|sheet|commands|app|cli|web)/" \
+  "platform/ includes nothing above it: no engine, sheet, commands or program header"
 rule '^sheet/' '^sheet/(qt|win32)/' "${qt}|${ours}(commands|app|cli|platform)/" \
   "sheet/ (outside its painters) includes no Qt and nothing of the commands, the platform or the programs"
-rule '^commands/' '' "${qt}|${ours}(app|cli|platform/(qt|win32)|sheet/(qt|win32))/" \
-  "commands/ includes no Qt, no platform implementation, no painter and nothing of app/ or cli/"
+rule '^sheet/(qt|win32)/' '' "${ours}(commands|app|cli)/" \
+  "sheet/*/ (the painters) include nothing of the commands or the programs"
+rule '^commands/' '' "${qt}|${ours}(app|cli|platform|sheet/(qt|win32))/" \
+  "commands/ includes no Qt, no platform header, no painter and nothing of app/ or cli/"
 rule '^platform/[^/]*\.h$' '' "${inc}<([^>]*[./][^>]*|Q[^>]*)>|${ours}([^p]|p[^l])" \
   "the platform's interface headers include only the standard library and each other"
-rule '^app/' '' "${qt}|${ours}(cli|platform/(qt|win32)|sheet/(qt|win32))/" \
-  "app/ includes no Qt header and no implementation header"
-rule '^cli/' '' "${ours}app/" "cli/ includes nothing of app/"
+rule '^app/' '^app/vestro_program\.cpp$' "${qt}|${ours}(cli|platform/(qt|win32)|sheet/(qt|win32))/" \
+  "app/ includes no Qt header and no implementation header (only its composition root, vestro_program.cpp, puts in the painter)"
+rule '^app/vestro_program\.cpp$' '' "${qt}|${ours}(cli|platform/(qt|win32))/" \
+  "app/'s composition root includes no Qt header and no platform implementation"
+rule '^cli/' '' "${ours}(app|platform)/" "cli/ includes nothing of app/ or the platform"
 rule '^web/' '' "${qt}|${ours}(commands|app|cli|platform|sheet)/" \
   "web/ (the practice page) includes nothing but the engine and itself"
 rule '^(commands|sheet|platform)/' '' "${ours}web/" \

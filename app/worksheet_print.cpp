@@ -1,13 +1,24 @@
-// Printing a worksheet's pages on a printer context: apart from the rest of
-// the worksheet, so that what lays sheets out links without a device
-// context's implementation.
+#include "app/worksheet_print.h"
+
 #include <cstdint>
 
 #include "commands/command_progress.h"
 #include "commands/stop_request.h"
-#include "commands/worksheet.h"
+#include "sheet/sheet_exporter.h"
 
 namespace vestro {
+
+int CWorksheetPageSource::GetPageCount() const { return static_cast<int>(GetLayout().pages.size()); }
+
+CPageSize CWorksheetPageSource::GetPageSize(int nPage) const {
+  const SheetPage& page = GetLayout().pages.at(static_cast<size_t>(nPage));
+  return CPageSize{page.width, page.height};
+}
+
+void CWorksheetPageSource::PaintPage(int nPage, CDC* pDC) const {
+  if (const CSheetExporter* exporter = GetSheetExporter())
+    exporter->PaintPage(GetLayout().pages.at(static_cast<size_t>(nPage)), *pDC);
+}
 
 PrintOutcome PrintWorksheet(CDC& dc, const CPageSource& pages, int fromPage, int toPage, const std::string& docName) {
   if (fromPage < 1 || toPage > pages.GetPageCount() || fromPage > toPage) return PrintOutcome::kFailed;

@@ -1,4 +1,4 @@
-#include "commands/sheet_exporter.h"
+#include "sheet/sheet_exporter.h"
 
 #include <utility>
 
