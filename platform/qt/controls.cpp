@@ -139,7 +139,9 @@ void CSpinButtonCtrl::Step(int delta) {
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& value) {
   auto* combo = static_cast<CComboBox*>(pDX->m_pDlgWnd->GetDlgItem(nIDC));
-  if (combo == nullptr || combo->GetClassName() != "ComboBox") return;
+  if (combo == nullptr || combo->m_hWnd == nullptr || combo->m_hWnd->isDialog ||
+      combo->m_hWnd->control != CControlClass::kComboBox)
+    return;
   if (pDX->m_bSaveAndValidate) {
     value = combo->GetCurSel();
   } else {

@@ -285,6 +285,7 @@ struct CDialogEx::CDialogState {
   void Create(CDialogEx* dialog, QWidget* parent) {
     impl.wnd = dialog;
     impl.className = "#32770";
+    impl.isDialog = true;
     impl.templateStyle = tmpl->style;
     window = new CDialogWindow(dialog, &impl, parent);
     impl.widget = window;
@@ -315,6 +316,7 @@ struct CDialogEx::CDialogState {
       controlImpl->parent = dialog;
       controlImpl->id = item.id;
       controlImpl->templateStyle = item.style;
+      controlImpl->control = item.controlClass;
       controlImpl->widget = CreateControl(item, window, &controlImpl->className);
       controlImpl->widget->installEventFilter(window);
       const CRect r = DialogItemRect(item.x, item.y, item.cx, item.cy, base);

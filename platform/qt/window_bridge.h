@@ -24,7 +24,11 @@ struct CWndImpl {
   CWnd* wnd = nullptr;
   CWnd* parent = nullptr;        // the dialog, for a control
   std::vector<CWnd*> children;   // a dialog's controls in template order
-  std::string className;         // "Button", "Edit", "Static", "#32770"
+  std::string className;         // what GetClassName reports: "Button", "Edit", "#32770", ...
+  // What the window is, which decides how it behaves: a dialog, or a
+  // control of its template's class.
+  bool isDialog = false;
+  CControlClass control = CControlClass::kStatic;
   DWORD templateStyle = 0;       // the style the template asked for
   int id = 0;
   bool inPaint = false;          // inside the widget's paint event

@@ -328,7 +328,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
       return 0;
     case WM_CLOSE:
       // A dialog treats its close box like Escape.
-      if (GetClassName() == "#32770") SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+      if (m_hWnd != nullptr && m_hWnd->isDialog) SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
       return 0;
     case WM_ICONERASEBKGND:
       if (auto* dc = reinterpret_cast<CPaintContext*>(wParam); dc && dc->painter.isActive())
