@@ -1,5 +1,5 @@
 // A command that a window runs on its one thread and that its user can stop:
-// the progress window's stop button (app/command_progress.h) or closing the
+// the progress window's stop button (commands/command_progress.h) or closing the
 // window, which stops the command first and closes once it has ended.
 #pragma once
 

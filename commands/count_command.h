@@ -15,7 +15,7 @@ namespace vestro {
 // "bytes\tB" (the size of the file generate would write, in the line form
 // the settings choose), then "OP\tT\tR\tn" for each non-empty combination,
 // '+' before '-', 'a' to 'd', 'A' to 'C'. Returns false after showing the
-// refusal, or, without a message, when a stop (app/stop_request.h) ended
+// refusal, or, without a message, when a stop (commands/stop_request.h) ended
 // the byte count.
 [[nodiscard]] bool RunCount(const ProblemSettings& settings, bool withBytes, std::string* report);
 

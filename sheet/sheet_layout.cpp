@@ -417,7 +417,6 @@ class Layouter {
     }
     labelWidth_ =
         metrics_.Width(SheetFont::kGothic, 1.0, Label(static_cast<int>(most))) + kStyle.labelGap;
-    answerWidth_ = answerWidth;
     const double rowWidth = 2 * kStyle.cellPadX + labelWidth_ + problemWidth + answerWidth;
     const double rowHeight = kStyle.rowPadTop + kStyle.rowPadBottom + 2 * HalfHeight(metrics_, 1.0);
     size_ = std::min({kMaxDigitSize * std::max(1.0, f.scale), f.cellWidth / rowWidth,
@@ -633,7 +632,6 @@ class Layouter {
   double size_ = 0;         // digit size
   double working_ = 0;      // size of the working
   double labelWidth_ = 0;   // ems, label column with its gap
-  double answerWidth_ = 0;  // ems
 };
 
 }  // namespace
