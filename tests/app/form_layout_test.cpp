@@ -121,11 +121,20 @@ TEST_F(FormLayout, EveryControlHasItsIdKindTextAndConvertedGeometry) {
 // The stand-in fonts are wider than the template's; every text still shows
 // whole in its control.
 TEST_F(FormLayout, NoTextIsClipped) {
-  RunForm([](CVestroDlg& dlg) {
+  const CDialogTemplate* form = AfxFindDialogTemplate(IDD_VESTRO_DIALOG);
+  ASSERT_NE(form, nullptr);
+  size_t withText = 0;  // the template's controls other than edits
+  for (size_t i = 0; i < form->itemCount; ++i) withText += form->items[i].controlClass != CControlClass::kEdit;
+  RunForm([withText](CVestroDlg& dlg) {
+    // Every one of them is looked at: a form whose children cannot be
+    // walked fails here instead of checking nothing.
+    size_t checked = 0;
     for (CWnd* child = dlg.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
       if (child->GetClassName() == "Edit") continue;
       EXPECT_LE(AfxTextOverflow(child), 0) << child->GetDlgCtrlID() << " " << child->GetWindowText();
+      ++checked;
     }
+    EXPECT_EQ(checked, withText);
     dlg.EndDialog(IDCANCEL);
   });
 }

@@ -55,8 +55,12 @@ void WorksheetTest::Choose(CWorksheetDlg& window, int list, int index) {
 void WorksheetTest::WaitForLayout(CWorksheetDlg& window) {
   if (!window.IsLayoutDue()) return;
   const int before = window.GetLayoutCount();
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (window.GetLayoutCount() == before && std::chrono::steady_clock::now() < end) AfxPumpMessages();
+  // Waits for the window to say the change has been laid out (a generous
+  // deadline only keeps a broken window from hanging the suite), then
+  // holds what it did: exactly one layout.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (window.IsLayoutDue() && std::chrono::steady_clock::now() < end) AfxPumpMessages();
+  EXPECT_FALSE(window.IsLayoutDue()) << "the change was never laid out";
   EXPECT_EQ(window.GetLayoutCount(), before + 1) << "the change was not laid out once after its pause";
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -147,6 +148,37 @@ std::string PendingJobs(const std::string& base, const std::string& printer) {
   return RunProgram(base, "/usr/bin/lpstat", {"-W", "not-completed", "-o", printer}).out;
 }
 
+// The jobs still pending on printer once the server has taken in
+// everything submitted so far: a held job of our own is submitted after
+// them, and the server lists jobs in the order they came, so once it shows
+// that one (waited for, with a deadline) it would show any that came
+// before. The held job is cancelled and left out of the answer.
+std::string PendingJobsOnceSettled(const std::string& base, const std::string& printer) {
+  const std::string marker = base + "-marker.txt";
+  { std::ofstream(marker) << "marker\n"; }
+  const Outcome submitted = RunProgram(base, "/usr/bin/lp", {"-d", printer, "-H", "hold", "-t", "marker", marker});
+  const std::string prefix = "request id is ";
+  const size_t at = submitted.out.find(prefix);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "the held job was not taken: " << submitted.out << submitted.err;
+    return PendingJobs(base, printer);
+  }
+  const std::string id = submitted.out.substr(at + prefix.size(), submitted.out.find(' ', at + prefix.size()) - at - prefix.size());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  std::string pending = PendingJobs(base, printer);
+  while (pending.find(id + " ") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pending = PendingJobs(base, printer);
+  }
+  EXPECT_NE(pending.find(id + " "), std::string::npos) << "the server never listed the held job " << id;
+  (void)RunProgram(base, "/usr/bin/cancel", {id});
+  std::istringstream lines(pending);
+  std::string others;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind(id + " ", 0) != 0) others += line + "\n";
+  return others;
+}
+
 // A long print stopped from its progress window, in each of its ways: the
 // job is aborted (cancelled on the server), so nothing is printed and no job
 // is left, and the one message says the print was stopped.
@@ -163,9 +195,7 @@ TEST_F(WorksheetPrinting, AStoppedPrintLeavesNoJobToComplete) {
     const std::string pages = PrintStoppedBy(c);
     EXPECT_EQ(pages.rfind("印刷済み: ", 0), 0u) << pages;
     EXPECT_EQ(Texts(m_messages), std::vector<std::string>{MessageText(CommandMessage::kPrintStopped)});
-    // Give the server the moment a submitted job would take to arrive.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(PendingJobs(base, printer), "") << "a stopped print left a job";
+    EXPECT_EQ(PendingJobsOnceSettled(base, printer), "") << "a stopped print left a job";
     if (!out.empty()) EXPECT_TRUE(PdfsSince(out, started).empty()) << "a stopped print was printed";
   }
 }

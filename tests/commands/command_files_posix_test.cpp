@@ -42,17 +42,6 @@ TEST(CommandFiles, SameFileIsRecognisedByDeviceAndInode) {
   EXPECT_FALSE(input.IsSameFile(st.st_dev, st.st_ino));
 }
 
-// The allocating ahead of ext4, counted: the calls made, the one that fails.
-int g_allocations = 0;
-int g_failingAllocation = 0;  // 0: none fails
-
-COutputFile::AllocateFunction g_pfnSystemAllocate = nullptr;
-
-bool CountedAllocate(FileHandle hFile, int64_t offset, int64_t length) {
-  if (++g_allocations == g_failingAllocation) return false;
-  return g_pfnSystemAllocate(hFile, offset, length);
-}
-
 // Space allocated ahead of the bytes must not outlive the file's close: the
 // file holds its bytes and no more disk space than they need, whether the
 // last write ends on a block or not. An allocation that fails (no room)
@@ -63,32 +52,14 @@ TEST(CommandFiles, OutputKeepsNoSpacePastItsBytes) {
   if (base.empty()) GTEST_SKIP() << why;
   TempFolder folder(base);
   const std::string path = folder / "big.txt";
-  const struct {
-    int failing;
-    int calls;  // allocations asked for
-  } cases[] = {{0, 3}, {2, 2}, {1, 1}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "allocation " << c.failing << " fails");
-    g_allocations = 0;
-    g_failingAllocation = c.failing;
-    const COutputFile::AllocateFunction previous = COutputFile::SetAllocateFunction(CountedAllocate);
-    g_pfnSystemAllocate = previous;
-    std::string expected;
-    {
-      COutputFile out;
-      ASSERT_TRUE(out.Open(path, nullptr));
-      expected = WritePastTwoAllocations(out);
-    }
-    COutputFile::SetAllocateFunction(previous);
-    EXPECT_EQ(g_allocations, c.calls);
-    EXPECT_TRUE(ReadBytes(path) == expected) << "the file's bytes differ from those written";
+  ExpectAllocatingStopsAtItsFirstFailure(path, true, [&path](const std::string& expected) {
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(static_cast<size_t>(st.st_size), expected.size());
     const long long blockSize = st.st_blksize;
     const long long needed = (st.st_size + blockSize - 1) / blockSize * blockSize;
     EXPECT_LE(static_cast<long long>(st.st_blocks) * 512, needed);
-  }
+  });
 }
 
 // Opening an output empties it only when it holds something: truncating an

@@ -90,35 +90,9 @@ TEST(CommandFilesWin32, NulIsADeviceNeitherComparedNorEmptied) {
   EXPECT_TRUE(first.Write("x", 1));
 }
 
-// Allocating ahead, counted: the calls made, the one that fails. The file
-// holds exactly its bytes whatever the allocations did.
-int g_allocations = 0;
-int g_failingAllocation = 0;  // 0: none fails
-
-bool CountedAllocate(FileHandle, int64_t, int64_t) { return ++g_allocations != g_failingAllocation; }
-
 TEST(CommandFilesWin32, AllocatingAheadStopsAtItsFirstFailure) {
   TempFolder folder;
-  const std::string path = folder / "big.txt";
-  const struct {
-    int failing;
-    int calls;
-  } cases[] = {{0, 3}, {2, 2}, {1, 1}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "allocation " << c.failing << " fails");
-    g_allocations = 0;
-    g_failingAllocation = c.failing;
-    const COutputFile::AllocateFunction previous = COutputFile::SetAllocateFunction(CountedAllocate);
-    std::string expected;
-    {
-      COutputFile out;
-      ASSERT_TRUE(out.Open(path, nullptr));
-      expected = WritePastTwoAllocations(out);
-    }
-    COutputFile::SetAllocateFunction(previous);
-    EXPECT_EQ(g_allocations, c.calls);
-    EXPECT_TRUE(ReadBytes(path) == expected) << "the file's bytes differ from those written";
-  }
+  ExpectAllocatingStopsAtItsFirstFailure(folder / "big.txt", false, [](const std::string&) {});
 }
 
 // The room is what GetDiskFreeSpaceExW gives this user, plus what an

@@ -115,15 +115,25 @@ TEST(CliFaults, InterruptedGeneratorLeavesWholeCorrectLines) {
 // a run that takes longer than all of them.
 class InterruptedOutput : public ::testing::Test {
  protected:
-  // Runs vestro-cli with args, Ctrl-C `after` its first bytes reached the
-  // output (earlier, a busy machine may not have started the program yet);
-  // returns what it wrote.
-  std::string Interrupted(const std::vector<std::string>& args, std::chrono::milliseconds after) {
+  // Runs vestro-cli with args, Ctrl-C once its output has grown `growths`
+  // more times after its first bytes reached the file (each poll with a
+  // deadline, so the moment is a point in the output, not on the clock),
+  // and returns what it wrote.
+  std::string Interrupted(const std::vector<std::string>& args, int growths) {
     std::remove(output.c_str());
     CliProcess cli(folder, "interrupted", args);
-    for (int k = 0; k < 10000 && FileSize(output) <= 0; ++k) std::this_thread::sleep_for(1ms);
-    EXPECT_GT(FileSize(output), 0) << "nothing written";
-    std::this_thread::sleep_for(after);
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    int64_t size = 0;
+    for (int seen = -1; seen < growths && std::chrono::steady_clock::now() < deadline;) {
+      const int64_t now = FileSize(output);
+      if (now > size) {
+        size = now;
+        ++seen;
+      } else {
+        std::this_thread::sleep_for(1ms);
+      }
+    }
+    EXPECT_GT(size, 0) << "nothing written";
     EXPECT_EQ(kill(cli.pid(), SIGINT), 0);
     EXPECT_TRUE(cli.WaitFor(10s)) << "still running after Ctrl-C";
     EXPECT_TRUE(WIFSIGNALED(cli.status()) && WTERMSIG(cli.status()) == SIGINT)
@@ -133,7 +143,8 @@ class InterruptedOutput : public ::testing::Test {
     return ReadBytes(output);
   }
 
-  static constexpr std::chrono::milliseconds kMoments[] = {20ms, 60ms, 150ms};
+  // How many times the output grows past its first bytes before Ctrl-C.
+  static constexpr int kMoments[] = {0, 1, 3};
   TempFolder folder;
   const std::string output = folder / "interrupted.out";
 };
@@ -142,7 +153,7 @@ TEST_F(InterruptedOutput, ProblemFileEndsAfterAWholeLine) {
   for (const bool compact : {true, false}) {
     for (const auto after : kMoments) {
       SCOPED_TRACE(testing::Message() << (compact ? "compact" : "full") << " lines, Ctrl-C after "
-                                      << after.count() << " ms");
+                                      << after << " more writes");
       // About a gigabyte in either form, which takes longer than every
       // moment and fits on the disk.
       const std::string limit = compact ? "150" : "80";
@@ -173,7 +184,7 @@ TEST_F(InterruptedOutput, WorksheetEndsAfterAWholeDrawing) {
   for (const bool answers : {true, false}) {
     for (const auto after : kMoments) {
       SCOPED_TRACE(testing::Message() << (answers ? "answers" : "no answers") << ", Ctrl-C after "
-                                      << after.count() << " ms");
+                                      << after << " more writes");
       std::vector<std::string> args{"convert", "-i", problems, "-o", output};
       if (answers) args.push_back("--answers");
       const std::string bytes = Interrupted(args, after);
@@ -193,7 +204,7 @@ TEST_F(InterruptedOutput, SheetEndsAfterAWholePage) {
   const std::string problems = folder / "problems.csv";
   WriteBytes(problems, PickedCompact(60, 60, 0xFF, 9999, 9999, 10000, 1));
   for (const auto after : kMoments) {
-    SCOPED_TRACE(testing::Message() << "Ctrl-C after " << after.count() << " ms");
+    SCOPED_TRACE(testing::Message() << "Ctrl-C after " << after << " more writes");
     (void)Interrupted({"sheet", "-i", problems, "-o", output}, after);
     ExpectStoppedSheetPdf(output, 1000);
   }
