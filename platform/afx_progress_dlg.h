@@ -1,10 +1,13 @@
-// The dialog platform's progress display (vestro_platform).
+// The dialog platform's progress window (vestro_platform). A long command
+// runs on the program's one thread and tells the window, at most every
+// UpdateInterval once ShowAfter has passed, how far it has come; the
+// program adapts it to what its commands call (app/window_command_port.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/afx_dialog.h"
-#include "platform/afx_progress.h"
 
 namespace vestro {
 
@@ -14,7 +17,8 @@ namespace vestro {
 // Escape and the close box press it too). It appears at its first Update
 // and lets the window system handle pending events at each one, so it
 // repaints and its button works while the command runs on the same thread.
-class CProgressDlg final : public CDialogEx, public CProgressDisplay {
+// It disappears when it is destroyed.
+class CProgressDlg final : public CDialogEx {
  public:
   static constexpr UINT IDD = 30100;
   static constexpr int IDC_BAR = 30101;
@@ -24,9 +28,14 @@ class CProgressDlg final : public CDialogEx, public CProgressDisplay {
   explicit CProgressDlg(const char* stopText);
   ~CProgressDlg() override;
 
-  int64_t ShowAfter() const override;       // 0.5 s
-  int64_t UpdateInterval() const override;  // 50 ms
-  BOOL Update(const CProgressReport& report) override;
+  // How long a command runs before the window appears, and how often it is
+  // updated after that, in nanoseconds.
+  int64_t ShowAfter() const;       // 0.5 s
+  int64_t UpdateInterval() const;  // 50 ms
+  // Shows the bytes written and the share done (UTF-8), the bar at permille
+  // thousandths (-1: not known). TRUE when the user asked the command to
+  // stop.
+  BOOL Update(int permille, const std::string& bytesText, const std::string& shareText);
 
  protected:
   BOOL OnInitDialog() override;

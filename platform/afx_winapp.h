@@ -47,8 +47,8 @@ void AfxSetApp(CWinApp* app);
 // The application's main window, or nullptr.
 CWnd* AfxGetMainWnd();
 
-// Installs the window system's message box and progress window as what
-// AfxMessageBox and AfxCreateProgressDisplay show. The program's
+// Installs the window system's message box as what AfxMessageBox
+// shows. The program's
 // composition root does this before AfxWinMain; a tool or a test may put
 // its own presenter in afterwards.
 void AfxUseWindowPresenters();

@@ -50,12 +50,12 @@ BOOL CProgressDlg::OnInitDialog() {
   return TRUE;
 }
 
-BOOL CProgressDlg::Update(const CProgressReport& report) {
+BOOL CProgressDlg::Update(int permille, const std::string& bytesText, const std::string& shareText) {
   if (m_bStopRequested) return TRUE;
   if (GetSafeHwnd() == nullptr && !Create(AfxGetMainWnd())) return m_bStopRequested;
-  GetDlgItem(IDC_BYTES)->SetWindowText(report.bytesText.c_str());
-  GetDlgItem(IDC_SHARE)->SetWindowText(report.shareText.c_str());
-  AfxShowProgressShare(GetDlgItem(IDC_BAR), report.permille);
+  GetDlgItem(IDC_BYTES)->SetWindowText(bytesText.c_str());
+  GetDlgItem(IDC_SHARE)->SetWindowText(shareText.c_str());
+  AfxShowProgressShare(GetDlgItem(IDC_BAR), permille);
   AfxPumpMessages();
   return m_bStopRequested;
 }
@@ -65,10 +65,6 @@ BOOL CProgressDlg::Update(const CProgressReport& report) {
 void CProgressDlg::OnCancel() {
   m_bStopRequested = TRUE;
   CDialogEx::OnCancel();
-}
-
-std::unique_ptr<CProgressDisplay> AfxCreateProgressWindow(const char* stopText) {
-  return std::make_unique<CProgressDlg>(stopText);
 }
 
 }  // namespace vestro

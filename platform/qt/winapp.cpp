@@ -11,7 +11,6 @@
 
 #include "platform/afx_help.h"
 #include "platform/afx_message_box.h"
-#include "platform/afx_progress.h"
 #include "platform/afx_resources.h"
 #include "platform/afx_winapp.h"
 #include "platform/afx_windows_requests.h"
@@ -102,7 +101,6 @@ void CWinApp::OnHelp() { AfxLogRequest("CWinApp::OnHelp"); }
 
 void AfxUseWindowPresenters() {
   AfxSetMessageBoxPresenter(AfxShowWindowMessageBox);
-  AfxSetProgressDisplayFactory(AfxCreateProgressWindow);
   AfxSetHelpPageOpener(AfxShowHelpPage);
 }
 

@@ -3,7 +3,6 @@
 
 #include "platform/afx_help.h"
 #include "platform/afx_message_box.h"
-#include "platform/afx_progress.h"
 #include "platform/afx_resources.h"
 #include "platform/afx_windows_requests.h"
 #include "platform/win32/running_mutex.h"
@@ -82,7 +81,6 @@ void CWinApp::OnHelp() { AfxLogRequest("CWinApp::OnHelp"); }
 
 void AfxUseWindowPresenters() {
   AfxSetMessageBoxPresenter(AfxShowWindowMessageBox);
-  AfxSetProgressDisplayFactory(AfxCreateProgressWindow);
   AfxSetHelpPageOpener(AfxShowHelpPage);
 }
 
