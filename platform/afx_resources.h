@@ -15,6 +15,11 @@ namespace vestro {
 // page preview "VestroPreview".
 enum class CControlClass { kButton, kEdit, kStatic, kComboBox, kUpDown, kPreview, kProgress };
 
+// The window class a control of this class has, as Windows names it
+// ("Button", "Edit", "msctls_updown32", ...; "VestroPreview" for the page
+// preview): what GetClassName reports, on every system.
+[[nodiscard]] const char* AfxControlClassName(CControlClass controlClass);
+
 // One control of a dialog template; position and size in dialog units.
 // For an SS_ICON static, nIconId names the icon and text is unused.
 struct CDialogItemTemplate {

@@ -1,4 +1,4 @@
-// What each system gives the progress window (progress_dlg.cpp): its bar,
+// What each system gives the progress window (common/progress_dlg.cpp): its bar,
 // drawn by the system's own control (qt/progress_bar.cpp,
 // win32/progress_bar.cpp), and the caption it falls back on.
 #pragma once

@@ -169,13 +169,13 @@ void FitText(QWidget* widget, const QString& text) {
 // window class in *className. Tab stops take the focus by Tab and click,
 // other buttons and edits by click only, statics and group boxes never.
 QWidget* CreateControl(const CDialogItemTemplate& item, QWidget* parent, std::string* className) {
+  *className = AfxControlClassName(item.controlClass);
   const QString text = QString::fromUtf8(item.text ? item.text : "");
   const DWORD kind = item.style & BS_TYPEMASK;
   QWidget* widget = nullptr;
   bool takesFocus = true;
   switch (item.controlClass) {
     case CControlClass::kButton:
-      *className = "Button";
       if (kind == BS_AUTOCHECKBOX) {
         widget = new CWholeRectButton<QCheckBox>(text, parent);
       } else if (kind == BS_AUTORADIOBUTTON) {
@@ -191,7 +191,6 @@ QWidget* CreateControl(const CDialogItemTemplate& item, QWidget* parent, std::st
       }
       break;
     case CControlClass::kEdit: {
-      *className = "Edit";
       auto* edit = new QLineEdit(parent);
       edit->setFrame((item.style & WS_BORDER) != 0);
       edit->setMaxLength(std::numeric_limits<int>::max());
@@ -199,7 +198,6 @@ QWidget* CreateControl(const CDialogItemTemplate& item, QWidget* parent, std::st
       break;
     }
     case CControlClass::kProgress: {
-      *className = "msctls_progress32";
       auto* bar = new QProgressBar(parent);
       bar->setTextVisible(false);
       widget = bar;
@@ -207,7 +205,6 @@ QWidget* CreateControl(const CDialogItemTemplate& item, QWidget* parent, std::st
       break;
     }
     case CControlClass::kStatic: {
-      *className = "Static";
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -217,16 +214,13 @@ QWidget* CreateControl(const CDialogItemTemplate& item, QWidget* parent, std::st
       break;
     }
     case CControlClass::kComboBox:
-      *className = "ComboBox";
       widget = new QComboBox(parent);
       break;
     case CControlClass::kUpDown:
-      *className = "msctls_updown32";
       widget = AfxCreateUpDownWidget(parent);
       takesFocus = false;
       break;
     case CControlClass::kPreview:
-      *className = "VestroPreview";
       widget = AfxCreatePreviewWidget(parent);
       break;
   }

@@ -25,20 +25,6 @@ std::vector<::HWND>& ModelessDialogs() {
   return dialogs;
 }
 
-// The window class each kind of control has.
-const char* ClassNameOf(CControlClass controlClass) {
-  switch (controlClass) {
-    case CControlClass::kButton: return "Button";
-    case CControlClass::kEdit: return "Edit";
-    case CControlClass::kStatic: return "Static";
-    case CControlClass::kComboBox: return "ComboBox";
-    case CControlClass::kUpDown: return "msctls_updown32";
-    case CControlClass::kProgress: return "msctls_progress32";
-    case CControlClass::kPreview: return "VestroPreview";
-  }
-  return "";
-}
-
 // The object a control is seen through: the class of its kind.
 std::unique_ptr<CWnd> CreateControlObject(CControlClass controlClass) {
   switch (controlClass) {
@@ -190,7 +176,7 @@ struct CDialogEx::CDialogState {
       controlImpl->parent = dialog;
       controlImpl->id = item.id;
       controlImpl->templateStyle = item.style;
-      controlImpl->className = ClassNameOf(item.controlClass);
+      controlImpl->className = AfxControlClassName(item.controlClass);
       AfxBindHwnd(controlImpl.get(), child);
       if (HFONT fitted = FitText(child, item)) fonts.push_back(fitted);
       if (item.controlClass == CControlClass::kStatic && (item.style & 0xF) == SS_ICON)

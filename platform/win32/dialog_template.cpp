@@ -87,9 +87,11 @@ std::uint16_t DialogClassOrdinal(CControlClass controlClass, std::u16string* nam
     case CControlClass::kEdit: return kEditOrdinal;
     case CControlClass::kStatic: return kStaticOrdinal;
     case CControlClass::kComboBox: return kComboBoxOrdinal;
-    case CControlClass::kUpDown: *name = u"msctls_updown32"; break;
-    case CControlClass::kProgress: *name = u"msctls_progress32"; break;
-    case CControlClass::kPreview: *name = u"VestroPreview"; break;
+    case CControlClass::kUpDown:
+    case CControlClass::kProgress:
+    case CControlClass::kPreview:
+      for (const char* c = AfxControlClassName(controlClass); *c != '\0'; ++c) name->push_back(static_cast<char16_t>(*c));
+      break;
   }
   return 0;
 }

@@ -1,10 +1,13 @@
 // The page preview control: a window class of our own that draws a page of
 // a page source to fit it, through the same painter as the printer.
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "platform/afx_dc.h"
 #include "platform/afx_gdi.h"
 #include "platform/afx_preview.h"
+#include "platform/afx_resources.h"
 #include "platform/win32/win32_bridge.h"
 
 namespace vestro {
@@ -104,7 +107,9 @@ void AfxRegisterPreviewClass() {
   wc.lpfnWndProc = PreviewProc;
   wc.hInstance = AfxInstance();
   wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  wc.lpszClassName = L"VestroPreview";
+  const std::string_view ascii = AfxControlClassName(CControlClass::kPreview);
+  static const std::wstring name(ascii.begin(), ascii.end());
+  wc.lpszClassName = name.c_str();
   RegisterClassExW(&wc);
 }
 
