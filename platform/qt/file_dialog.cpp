@@ -1,20 +1,14 @@
 // CFileDialog over QFileDialog, and its replaceable presenter.
 #include <QFileDialog>
 #include <QStringList>
-#include <filesystem>
 
-#include "platform/afx_file_dialog.h"
+#include "platform/common/port_dialogs.h"
 #include "platform/afx_winapp.h"
 #include "platform/qt/window_bridge.h"
 
 namespace vestro {
 
 namespace {
-
-CFileDialogPresenter& Presenter() {
-  static CFileDialogPresenter presenter;
-  return presenter;
-}
 
 // "PDF (*.pdf)|*.pdf|All (*)|*||" -> Qt's name filters, one per pair.
 QStringList NameFilters(const std::string& filter) {
@@ -46,37 +40,6 @@ int ShowOnScreen(CFileDialogRequest& request) {
 
 }  // namespace
 
-CFileDialogPresenter AfxSetFileDialogPresenter(CFileDialogPresenter presenter) {
-  CFileDialogPresenter previous = std::move(Presenter());
-  Presenter() = std::move(presenter);
-  return previous;
-}
-
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
-                         DWORD dwFlags, const char* lpszFilter, CWnd* pParentWnd)
-    : m_bOpenFileDialog(bOpenFileDialog),
-      m_strDefExt(lpszDefExt ? lpszDefExt : ""),
-      m_strFileName(lpszFileName ? lpszFileName : ""),
-      m_dwFlags(dwFlags),
-      m_strFilter(lpszFilter ? lpszFilter : ""),
-      m_pParentWnd(pParentWnd) {}
-
-INT_PTR CFileDialog::DoModal() {
-  CFileDialogRequest request;
-  request.bOpen = m_bOpenFileDialog;
-  request.defExt = m_strDefExt;
-  request.fileName = m_strFileName;
-  request.filter = m_strFilter;
-  request.flags = m_dwFlags;
-  request.owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-  const int result = Presenter() ? Presenter()(request) : ShowOnScreen(request);
-  if (result != IDOK || request.pathName.empty()) return IDCANCEL;
-  m_strPathName = request.pathName;
-  return IDOK;
-}
-
-std::string CFileDialog::GetFileName() const {
-  return std::filesystem::path(m_strPathName).filename().string();
-}
+int AfxShowSystemFileDialog(CFileDialogRequest& request) { return ShowOnScreen(request); }
 
 }  // namespace vestro
