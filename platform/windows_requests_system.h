@@ -1,6 +1,6 @@
 // What the system itself does for two start-up requests, one half for each
-// system (windows_requests_posix.cpp, windows_requests_win32.cpp); the log
-// and the test hook around them are shared (windows_requests.cpp).
+// system (windows_requests_posix.cpp, win32/windows_requests_system.cpp);
+// the log and the test hook around them are shared (windows_requests.cpp).
 #pragma once
 
 #include "platform/afx_windows_requests.h"
