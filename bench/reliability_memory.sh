@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Peak memory of vestro-cli on the bad inputs of the README's "Reliability"
-# table, at two input sizes each: bounded memory means the figure does not
-# grow with the input.
+# Peak memory of vestro-cli on the bad inputs of the table in
+# docs/reliability.md, at two input sizes each: bounded memory means the
+# figure does not grow with the input.
 #   bench/reliability_memory.sh [build folder]    (default: build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

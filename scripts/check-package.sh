@@ -42,6 +42,12 @@ expected=(
   "-rw-r--r-- root/root ./usr/share/doc/vestro/copyright"
   "-rw-r--r-- root/root ./usr/share/doc/vestro/changelog.gz"
 )
+# The documents the README links to, and the link through which they reach
+# the guide.
+for document in "$VESTRO_ROOT"/docs/*.md; do
+  expected+=("-rw-r--r-- root/root ./usr/share/doc/vestro/docs/${document##*/}")
+done
+expected+=("lrwxrwxrwx root/root ./usr/share/doc/vestro/docs/guide")
 # The guide, its pages for the windows' F1, every picture it shows and its
 # doc-base entry.
 expected+=("-rw-r--r-- root/root ./usr/share/doc-base/vestro-guide")

@@ -9,7 +9,7 @@
 namespace vestro {
 
 // The bytes of a PNG file of picture (8-bit RGBA, stored without
-// compression: these are small screenshots for tests and the README).
+// compression: these are small screenshots for tests and docs/).
 std::string EncodePng(const CWindowPicture& picture);
 
 }  // namespace vestro

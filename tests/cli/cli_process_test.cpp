@@ -85,7 +85,7 @@ TEST_F(CliProcess, ReportedFailuresPrintToStandardErrorAndExit1) {
   EXPECT_EQ(ReadBytes(input), before);
 }
 
-// The one exception to one message per command, as the README states it: a
+// The one exception to one message per command, as docs/cli.md states it: a
 // refused limit's range message is printed twice, in UTF-8, on standard
 // output by the generator and on standard error as the command's message.
 TEST_F(CliProcess, RefusedLimitPrintsTheRangeMessageOnBothStreams) {
@@ -177,9 +177,9 @@ TEST_F(CliProcess, HelpPrintsTheUsageWithDefaults) {
   }
 }
 
-TEST_F(CliProcess, ReadmeShowsTheHelpText) {
-  const std::string readme = ReadBytes(std::string(VESTRO_SOURCE_DIR) + "/README.md");
-  EXPECT_NE(readme.find("```\n$ vestro-cli --help\n" + HelpText() + "```\n"), std::string::npos);
+TEST_F(CliProcess, CliDocumentShowsTheHelpText) {
+  const std::string page = ReadBytes(std::string(VESTRO_SOURCE_DIR) + "/docs/cli.md");
+  EXPECT_NE(page.find("```\n$ vestro-cli --help\n" + HelpText() + "```\n"), std::string::npos);
 }
 
 TEST_F(CliProcess, DemoJobWritesTheProblemFileAndWorksheet) {

@@ -215,7 +215,7 @@ TEST(ManualPages, ListTheCommandsAndFlagsOfHelp) {
     EXPECT_TRUE(problems.empty())
         << report
         << "The manual pages follow vestro-cli --help: update man/vestro-cli.1 and "
-           "man/ja/vestro-cli.1 (README, \"Manual pages\").";
+           "man/ja/vestro-cli.1 (docs/building.md, \"Manual pages\").";
   }
 }
 

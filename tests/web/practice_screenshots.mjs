@@ -1,5 +1,5 @@
-// The practice page's screenshots for the README, at 1024x768 and
-// 768x1024: a grade-4 くり下がり problem (step 4-6), a wrong answer with its
+// The practice page's screenshots for docs/practice-page.md, at 1024x768
+// and 768x1024: a grade-4 くり下がり problem (step 4-6), a wrong answer with its
 // working, and the last screen.
 //   node practice_screenshots.mjs FIXTURE FOLDER
 // writes FOLDER/practice-{problem,wrong,done}-WxH.png (FIXTURE:

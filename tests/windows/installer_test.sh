@@ -345,7 +345,7 @@ for t in unwritable_folder invalid_folder second_folder running_program; do
   echo "installer, $mode: done"
 done
 # The guide and the first note are installed beside the program, in place
-# of the README: the guide's pages that F1 opens and every picture it shows,
+# of the README and docs/, which are for those who build it: the guide's pages that F1 opens and every picture it shows,
 # and the note in code page 932 with CR LF line ends, as Notepad reads it,
 # naming the guide.
 guide_pictures_installed() {
