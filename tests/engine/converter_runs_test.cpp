@@ -225,6 +225,32 @@ TEST(ConverterRuns, LinesInsideARunConvertAsTheirPiecesDo) {
   for (const auto& c : cases) ExpectSameAsPieceByPiece(before + c.middle + after, c.what);
 }
 
+// What stands before the first run and after the last: the byte-order mark
+// the reader drops, a last line without its line end (which the runs leave,
+// as it may go on in the next read), empty lines between runs.
+TEST(ConverterRuns, TheEdgesOfAFileConvertAsTheirPiecesDo) {
+  const std::string run = LineRun(2, 7, '-', 0, 9, 7) + LineRun(1, 4, '+', 1, 7, 6);
+  const std::string last = Line(1, 4, '+', 9, 6);
+  const std::string bom = "\xEF\xBB\xBF";
+  std::string lf_only = run;
+  std::erase(lf_only, '\r');
+  const struct {
+    const char* what;
+    std::string input;
+  } cases[] = {
+      {"a byte-order mark", bom + run},
+      {"a byte-order mark twice", bom + bom + run},
+      {"a byte-order mark and nothing else", bom},
+      {"a last line without its line end", run + last},
+      {"a last line ending in CR alone", run + last + "\r"},
+      {"a last line of its letters alone", run + "c,"},
+      {"empty lines between runs",
+       "\r\n" + LineRun(2, 7, '-', 0, 9, 7) + "\r\n\r\n" + LineRun(1, 4, '+', 1, 7, 6) + "\r\n"},
+      {"lines ending in LF alone", "\n" + lf_only + last + "\n"},
+  };
+  for (const auto& c : cases) ExpectSameAsPieceByPiece(c.input, c.what);
+}
+
 TEST(ConverterRuns, NumbersAtTheLimitsConvertAsTheirPiecesDo) {
   const struct {
     const char* what;
