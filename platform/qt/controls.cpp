@@ -1,14 +1,12 @@
-// Drop-down lists, up-down arrows and radio groups over Qt widgets.
+// Drop-down lists and up-down arrows over Qt widgets.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <charconv>
 #include <string>
 
 #include "platform/afx_controls.h"
@@ -105,67 +103,6 @@ void AfxAttachUpDownBuddy(CSpinButtonCtrl* spin, CWnd* buddy) {
 void CSpinButtonCtrl::SetRange32(int lower, int upper) {
   m_nLower = lower;
   m_nUpper = upper;
-}
-
-void CSpinButtonCtrl::GetRange32(int& lower, int& upper) const {
-  lower = m_nLower;
-  upper = m_nUpper;
-}
-
-CWnd* CSpinButtonCtrl::GetBuddy() const {
-  const CWnd* parent = GetParent();
-  if (parent == nullptr || parent->m_hWnd == nullptr || !(m_hWnd->templateStyle & UDS_AUTOBUDDY)) return nullptr;
-  const std::vector<CWnd*>& siblings = parent->m_hWnd->children;
-  for (size_t i = 1; i < siblings.size(); ++i)
-    if (siblings[i] == this) return siblings[i - 1];
-  return nullptr;
-}
-
-void CSpinButtonCtrl::Step(int delta) {
-  CWnd* buddy = GetBuddy();
-  if (buddy == nullptr) return;
-  const std::string text = buddy->GetWindowText();
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    value = m_nLower;
-  } else {
-    value += delta;
-  }
-  if (value < m_nLower) value = m_nLower;
-  if (value > m_nUpper) value = m_nUpper;
-  buddy->SetWindowText(std::to_string(value).c_str());
-}
-
-void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& value) {
-  auto* combo = static_cast<CComboBox*>(pDX->m_pDlgWnd->GetDlgItem(nIDC));
-  if (combo == nullptr || combo->m_hWnd == nullptr || combo->m_hWnd->isDialog ||
-      combo->m_hWnd->control != CControlClass::kComboBox)
-    return;
-  if (pDX->m_bSaveAndValidate) {
-    value = combo->GetCurSel();
-  } else {
-    combo->SetCurSel(value);
-  }
-}
-
-void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
-  CWnd* first = pDX->m_pDlgWnd->GetDlgItem(nIDC);
-  if (pDX->m_bSaveAndValidate) value = -1;
-  // The radio buttons from nIDC up to the next control with WS_GROUP, in
-  // template order; other controls between them are passed over.
-  int index = 0;
-  for (CWnd* w = first; w != nullptr; w = w->GetWindow(GW_HWNDNEXT)) {
-    if (w != first && (w->m_hWnd->templateStyle & WS_GROUP)) break;
-    auto* radio = qobject_cast<QRadioButton*>(AfxWidgetOf(w));
-    if (radio == nullptr) continue;
-    if (pDX->m_bSaveAndValidate) {
-      if (radio->isChecked()) value = index;
-    } else {
-      radio->setChecked(index == value);
-    }
-    ++index;
-  }
 }
 
 }  // namespace vestro

@@ -18,12 +18,10 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTimer>
-#include <cassert>
 #include <limits>
 
 #include "platform/afx_controls.h"
 #include "platform/afx_dialog.h"
-#include "platform/afx_preview.h"
 #include "platform/afx_winapp.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/window_bridge.h"
@@ -165,11 +163,10 @@ void FitText(QWidget* widget, const QString& text) {
   widget->setFont(font);
 }
 
-// Makes the widget for one template control (not yet placed) and names its
-// window class in *className. Tab stops take the focus by Tab and click,
-// other buttons and edits by click only, statics and group boxes never.
-QWidget* CreateControl(const CDialogItemTemplate& item, QWidget* parent, std::string* className) {
-  *className = AfxControlClassName(item.controlClass);
+// Makes the widget for one template control (not yet placed). Tab stops
+// take the focus by Tab and click, other buttons and edits by click only,
+// statics and group boxes never.
+QWidget* CreateControl(const CDialogItemTemplate& item, QWidget* parent) {
   const QString text = QString::fromUtf8(item.text ? item.text : "");
   const DWORD kind = item.style & BS_TYPEMASK;
   QWidget* widget = nullptr;
@@ -232,16 +229,6 @@ QWidget* CreateControl(const CDialogItemTemplate& item, QWidget* parent, std::st
   return widget;
 }
 
-// The object a control is seen through: the class of its kind.
-std::unique_ptr<CWnd> CreateControlObject(CControlClass controlClass) {
-  switch (controlClass) {
-    case CControlClass::kComboBox: return std::make_unique<CComboBox>();
-    case CControlClass::kUpDown: return std::make_unique<CSpinButtonCtrl>();
-    case CControlClass::kPreview: return std::make_unique<CPreviewCtrl>();
-    default: return std::make_unique<CWnd>();
-  }
-}
-
 // Sends the notifications of a control's own changes: clicks, edits typed
 // into or set, a list item chosen by the user.
 void ConnectNotifications(CDialogEx* dialog, QWidget* widget, QWidget* window, int id) {
@@ -277,10 +264,7 @@ struct CDialogEx::CDialogState {
   // Builds the window and its controls from the template; the dialog's
   // m_hWnd points at impl from here on.
   void Create(CDialogEx* dialog, QWidget* parent) {
-    impl.wnd = dialog;
-    impl.className = "#32770";
-    impl.isDialog = true;
-    impl.templateStyle = tmpl->style;
+    AfxInitDialogRecord(impl, dialog, *tmpl);
     window = new CDialogWindow(dialog, &impl, parent);
     impl.widget = window;
     AfxBindWidget(&impl);
@@ -304,14 +288,9 @@ struct CDialogEx::CDialogState {
     QButtonGroup* radioGroup = nullptr;
     for (size_t i = 0; i < tmpl->itemCount; ++i) {
       const CDialogItemTemplate& item = tmpl->items[i];
-      std::unique_ptr<CWnd> control = CreateControlObject(item.controlClass);
       auto controlImpl = std::make_unique<CWndImpl>();
-      controlImpl->wnd = control.get();
-      controlImpl->parent = dialog;
-      controlImpl->id = item.id;
-      controlImpl->templateStyle = item.style;
-      controlImpl->control = item.controlClass;
-      controlImpl->widget = CreateControl(item, window, &controlImpl->className);
+      std::unique_ptr<CWnd> control = AfxCreateControlObject(item, dialog, *controlImpl);
+      controlImpl->widget = CreateControl(item, window);
       controlImpl->widget->installEventFilter(window);
       const CRect r = DialogItemRect(item.x, item.y, item.cx, item.cy, base);
       if ((item.style & BS_TYPEMASK) == SS_ICON && item.controlClass == CControlClass::kStatic) {
@@ -326,8 +305,7 @@ struct CDialogEx::CDialogState {
         controlImpl->widget->setGeometry(r.left, r.top, r.Width(), r.Height());
       }
       AfxBindWidget(controlImpl.get());
-      if (item.controlClass == CControlClass::kStatic && (item.style & BS_TYPEMASK) == SS_ICON)
-        control->SetIcon(AfxLoadIcon(item.nIconId), TRUE);
+      AfxShowTemplateIcon(*control, item);
       // A group runs from a control with WS_GROUP to the next one; checking
       // a radio button unchecks the other radio buttons of its group.
       if (item.style & WS_GROUP) radioGroup = nullptr;
@@ -367,17 +345,11 @@ struct CDialogEx::CDialogState {
   // window that is gone is no longer the application's main window.
   void Destroy(CDialogEx* dialog) {
     for (auto& control : controls) control->m_hWnd = nullptr;
-    dialog->m_hWnd = nullptr;
-    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == dialog) app->m_pMainWnd = nullptr;
+    AfxForgetDialogWindow(dialog);
     delete window;
     window = nullptr;
   }
 };
-
-BEGIN_MESSAGE_MAP(CDialogEx, CWnd)
-  ON_COMMAND(IDOK, &CDialogEx::OnOK)
-  ON_COMMAND(IDCANCEL, &CDialogEx::OnCancel)
-END_MESSAGE_MAP()
 
 CDialogEx::CDialogEx(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
@@ -468,43 +440,5 @@ void CDialogEx::GetDialogBaseUnits(int* baseX, int* baseY) const {
 }
 
 std::string CDialogEx::GetFontFamily() const { return m_pState ? m_pState->fontFamily : std::string(); }
-
-BOOL CDialogEx::OnInitDialog() {
-  UpdateData(FALSE);
-  return TRUE;
-}
-
-void CDialogEx::OnOK() {
-  UpdateData(TRUE);
-  EndDialog(IDOK);
-}
-
-void CDialogEx::OnCancel() { EndDialog(IDCANCEL); }
-
-BOOL CDialogEx::OnCmdMsg(UINT nID, UINT nCode) {
-  if (CWnd::OnCmdMsg(nID, nCode)) return TRUE;
-  CWinApp* app = AfxGetApp();
-  return app != nullptr && app->OnCmdMsg(nID, nCode);
-}
-
-void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value) {
-  CWnd* control = pDX->m_pDlgWnd->GetDlgItem(nIDC);
-  assert(control != nullptr && "DDX_Text: no control with this id");
-  if (control == nullptr) return;
-  if (pDX->m_bSaveAndValidate) {
-    control->GetWindowText(value);
-  } else {
-    control->SetWindowText(value.c_str());
-  }
-}
-
-void DDX_Check(CDataExchange* pDX, int nIDC, BOOL& value) {
-  assert(pDX->m_pDlgWnd->GetDlgItem(nIDC) != nullptr && "DDX_Check: no control with this id");
-  if (pDX->m_bSaveAndValidate) {
-    value = pDX->m_pDlgWnd->IsDlgButtonChecked(nIDC) == BST_CHECKED ? TRUE : FALSE;
-  } else {
-    pDX->m_pDlgWnd->CheckDlgButton(nIDC, value ? BST_CHECKED : BST_UNCHECKED);
-  }
-}
 
 }  // namespace vestro

@@ -2,7 +2,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
-#include <algorithm>
 
 #include "platform/afx_dc.h"
 #include "platform/afx_preview.h"
@@ -13,18 +12,10 @@ namespace vestro {
 
 namespace {
 
-constexpr int kGround = 8;  // pixels of grey kept around the paper
-
-// Where the paper of a page of this size goes in a control of this size:
-// as large as fits inside the ground, centred.
+// The paper's place in a control of this size, as Qt's rectangle.
 QRectF PaperRect(const QSize& control, CPageSize page) {
-  if (page.cx <= 0 || page.cy <= 0) return {};
-  const double room_w = std::max(0, control.width() - 2 * kGround);
-  const double room_h = std::max(0, control.height() - 2 * kGround);
-  const double scale = std::min(room_w / page.cx, room_h / page.cy);
-  const double w = page.cx * scale;
-  const double h = page.cy * scale;
-  return QRectF((control.width() - w) / 2, (control.height() - h) / 2, w, h);
+  const CPaperPlace p = AfxPaperPlace(control.width(), control.height(), page);
+  return QRectF(p.x, p.y, p.w, p.h);
 }
 
 class CPreviewWidget final : public QWidget {
@@ -65,20 +56,6 @@ QWidget* AfxCreatePreviewWidget(QWidget* parent) {
   auto* widget = new CPreviewWidget(parent);
   widget->setAttribute(Qt::WA_OpaquePaintEvent);
   return widget;
-}
-
-void CPreviewCtrl::SetPageSource(const CPageSource* source) {
-  m_pSource = source;
-  m_nPage = 0;
-  Invalidate();
-}
-
-int CPreviewCtrl::GetPageCount() const { return m_pSource ? m_pSource->GetPageCount() : 0; }
-
-void CPreviewCtrl::SetCurPage(int nPage) {
-  const int count = GetPageCount();
-  m_nPage = count == 0 ? 0 : std::clamp(nPage, 0, count - 1);
-  Invalidate();
 }
 
 CRect CPreviewCtrl::GetPaperRect() const {

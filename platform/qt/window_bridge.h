@@ -7,6 +7,7 @@
 
 #include "platform/afx_resources.h"
 #include "platform/afx_wnd.h"
+#include "platform/common/port_windows.h"
 
 class QFont;
 class QIcon;
@@ -18,20 +19,10 @@ namespace vestro {
 class CDialogEx;
 class CSpinButtonCtrl;
 
-// The platform's side of one window: its widget and its place in the dialog.
-struct CWndImpl {
+// The platform's side of one window: its widget, with its place in the
+// dialog and what it is.
+struct CWndImpl : CWndRecord {
   QWidget* widget = nullptr;     // owned by the dialog's window
-  CWnd* wnd = nullptr;
-  CWnd* parent = nullptr;        // the dialog, for a control
-  std::vector<CWnd*> children;   // a dialog's controls in template order
-  std::string className;         // what GetClassName reports: "Button", "Edit", "#32770", ...
-  // What the window is, which decides how it behaves: a dialog, or a
-  // control of its template's class.
-  bool isDialog = false;
-  CControlClass control = CControlClass::kStatic;
-  DWORD templateStyle = 0;       // the style the template asked for
-  int id = 0;
-  bool inPaint = false;          // inside the widget's paint event
 };
 
 // Creates the application object of the window system on first use, with

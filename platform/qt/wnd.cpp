@@ -13,7 +13,6 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "platform/afx_dialog.h"
 #include "platform/afx_wnd.h"
 #include "platform/qt/paint_context.h"
 #include "platform/qt/window_bridge.h"
@@ -45,33 +44,7 @@ void AfxBindWidget(CWndImpl* impl) {
   impl->wnd->m_hWnd = impl;
 }
 
-BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
-END_MESSAGE_MAP()
-
-CWnd::CWnd() = default;
-CWnd::~CWnd() = default;
-
-int CWnd::GetDlgCtrlID() const { return m_hWnd ? m_hWnd->id : 0; }
-
-CWnd* CWnd::GetDlgItem(int nID) const {
-  if (m_hWnd == nullptr) return nullptr;
-  for (CWnd* child : m_hWnd->children)
-    if (child->GetDlgCtrlID() == nID) return child;
-  return nullptr;
-}
-
-CWnd* CWnd::GetWindow(UINT nCmd) const {
-  if (m_hWnd == nullptr) return nullptr;
-  if (nCmd == GW_CHILD) return m_hWnd->children.empty() ? nullptr : m_hWnd->children.front();
-  if (nCmd == GW_HWNDNEXT && m_hWnd->parent != nullptr) {
-    const std::vector<CWnd*>& siblings = m_hWnd->parent->m_hWnd->children;
-    for (size_t i = 0; i + 1 < siblings.size(); ++i)
-      if (siblings[i] == this) return siblings[i + 1];
-  }
-  return nullptr;
-}
-
-CWnd* CWnd::GetParent() const { return m_hWnd ? m_hWnd->parent : nullptr; }
+CWndRecord* AfxWndRecord(const CWnd* wnd) { return wnd != nullptr ? wnd->m_hWnd : nullptr; }
 
 CWnd* CWnd::GetOwner() const {
   QWidget* w = AfxWidgetOf(this);
@@ -114,14 +87,6 @@ void CWnd::GetWindowText(std::string& text) const {
   }
   text = s.toStdString();
 }
-
-std::string CWnd::GetWindowText() const {
-  std::string text;
-  GetWindowText(text);
-  return text;
-}
-
-std::string CWnd::GetClassName() const { return m_hWnd ? m_hWnd->className : std::string(); }
 
 DWORD CWnd::GetStyle() const {
   QWidget* w = AfxWidgetOf(this);
@@ -232,22 +197,17 @@ CWnd* CWnd::GetFocus() {
   return AfxWndFromWidget(focus);
 }
 
-HICON CWnd::SetIcon(HICON icon, BOOL bBigIcon) {
-  HICON& slot = bBigIcon ? m_hIconBig : m_hIconSmall;
-  const HICON previous = slot;
-  slot = icon;
-  if (QWidget* w = AfxWidgetOf(this)) {
-    const HICON shown = m_hIconBig ? m_hIconBig : m_hIconSmall;
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-      label->setPixmap(AfxQIcon(shown).pixmap(GetSystemMetrics(SM_CXICON)));
-    } else {
-      w->setWindowIcon(AfxQIcon(shown));
-    }
+// A label or a window shows one icon: the large one, else the small one.
+void AfxShowWindowIcon(CWnd& wnd, HICON, BOOL) {
+  QWidget* w = AfxWidgetOf(&wnd);
+  if (w == nullptr) return;
+  const HICON shown = wnd.GetIcon(TRUE) ? wnd.GetIcon(TRUE) : wnd.GetIcon(FALSE);
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    label->setPixmap(AfxQIcon(shown).pixmap(GetSystemMetrics(SM_CXICON)));
+  } else {
+    w->setWindowIcon(AfxQIcon(shown));
   }
-  return previous;
 }
-
-HICON CWnd::GetIcon(BOOL bBigIcon) const { return bBigIcon ? m_hIconBig : m_hIconSmall; }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
   if (m_hWnd == nullptr || !(m_hWnd->templateStyle & WS_SYSMENU)) return nullptr;
@@ -263,59 +223,14 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
   return m_pSystemMenu.get();
 }
 
-UINT CWnd::IsDlgButtonChecked(int nID) const {
-  auto* box = qobject_cast<QAbstractButton*>(AfxWidgetOf(GetDlgItem(nID)));
-  return box != nullptr && box->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+BOOL AfxIsButtonChecked(const CWnd* button) {
+  auto* box = qobject_cast<QAbstractButton*>(AfxWidgetOf(button));
+  return box != nullptr && box->isChecked();
 }
 
-void CWnd::CheckDlgButton(int nID, UINT nCheck) {
-  if (auto* box = qobject_cast<QAbstractButton*>(AfxWidgetOf(GetDlgItem(nID))))
-    box->setChecked(nCheck != BST_UNCHECKED);
+void AfxSetButtonChecked(CWnd* button, BOOL bChecked) {
+  if (auto* box = qobject_cast<QAbstractButton*>(AfxWidgetOf(button))) box->setChecked(bChecked != FALSE);
 }
-
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return WindowProc(message, wParam, lParam);
-}
-
-BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
-  CDataExchange dx(this, bSaveAndValidate);
-  DoDataExchange(&dx);
-  return TRUE;
-}
-
-void CWnd::DoDataExchange(CDataExchange*) {}
-
-LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  const CurrentMessage saved = m_currentMessage;
-  m_currentMessage = {message, wParam, lParam};
-  LRESULT result = 0;
-  if (message == WM_COMMAND) {
-    if (!OnCommand(wParam, lParam)) result = DefWindowProc(message, wParam, lParam);
-  } else if (const AFX_MSGMAP_ENTRY* e = FindMessageEntry(message, 0, 0)) {
-    switch (e->nSig) {
-      case AfxSig_v_v:
-        (this->*e->pfn.pfn_v_v)();
-        break;
-      case AfxSig_v_u_l:
-        (this->*e->pfn.pfn_v_u_l)(static_cast<UINT>(wParam), lParam);
-        break;
-      case AfxSig_h_v:
-        result = reinterpret_cast<LRESULT>((this->*e->pfn.pfn_h_v)());
-        break;
-      case AfxSig_v_p:
-        (this->*e->pfn.pfn_v_p)(static_cast<UINT_PTR>(wParam));
-        break;
-      case AfxSig_end:
-        break;
-    }
-  } else {
-    result = DefWindowProc(message, wParam, lParam);
-  }
-  m_currentMessage = saved;
-  return result;
-}
-
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) { return OnCmdMsg(LOWORD(wParam), HIWORD(wParam)); }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
@@ -338,16 +253,6 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
       return 0;
   }
 }
-
-LRESULT CWnd::Default() {
-  return DefWindowProc(m_currentMessage.message, m_currentMessage.wParam, m_currentMessage.lParam);
-}
-
-void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
-void CWnd::OnPaint() { Default(); }
-HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
-void CWnd::OnDestroy() { Default(); }
-void CWnd::OnTimer(UINT_PTR) { Default(); }
 
 namespace {
 
@@ -381,14 +286,9 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
   return TRUE;
 }
 
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* lpszNewItem) {
-  if (nFlags & MF_SEPARATOR) {
-    m_items.push_back({MF_SEPARATOR, 0, std::string()});
-  } else {
-    m_items.push_back({nFlags, nIDNewItem, lpszNewItem ? lpszNewItem : ""});
-  }
-  return TRUE;
-}
+// Linux's window managers keep the window menu to themselves: no CMenu has
+// a system menu behind it here.
+void AfxAppendSystemMenuItem(void*, const CMenu::CItem&) {}
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_hDC(nullptr) {
   if (pWnd != nullptr && pWnd->m_hWnd != nullptr && pWnd->m_hWnd->inPaint)

@@ -1,6 +1,4 @@
-// Drop-down lists, up-down arrows and radio groups over the system's
-// controls.
-#include <charconv>
+// Drop-down lists and up-down arrows over the system's controls.
 #include <string>
 
 #include "platform/afx_controls.h"
@@ -52,64 +50,6 @@ void CSpinButtonCtrl::SetRange32(int lower, int upper) {
   m_nLower = lower;
   m_nUpper = upper;
   if (::HWND spin = AfxHwndOf(this)) ::SendMessageW(spin, UDM_SETRANGE32, lower, upper);
-}
-
-void CSpinButtonCtrl::GetRange32(int& lower, int& upper) const {
-  lower = m_nLower;
-  upper = m_nUpper;
-}
-
-CWnd* CSpinButtonCtrl::GetBuddy() const {
-  const CWnd* parent = GetParent();
-  if (parent == nullptr || parent->m_hWnd == nullptr || !(m_hWnd->templateStyle & UDS_AUTOBUDDY)) return nullptr;
-  const std::vector<CWnd*>& siblings = parent->m_hWnd->children;
-  for (size_t i = 1; i < siblings.size(); ++i)
-    if (siblings[i] == this) return siblings[i - 1];
-  return nullptr;
-}
-
-void CSpinButtonCtrl::Step(int delta) {
-  CWnd* buddy = GetBuddy();
-  if (buddy == nullptr) return;
-  const std::string text = buddy->GetWindowText();
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    value = m_nLower;
-  } else {
-    value += delta;
-  }
-  if (value < m_nLower) value = m_nLower;
-  if (value > m_nUpper) value = m_nUpper;
-  buddy->SetWindowText(std::to_string(value).c_str());
-}
-
-void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& value) {
-  auto* combo = static_cast<CComboBox*>(pDX->m_pDlgWnd->GetDlgItem(nIDC));
-  if (combo == nullptr || combo->GetClassName() != "ComboBox") return;
-  if (pDX->m_bSaveAndValidate) {
-    value = combo->GetCurSel();
-  } else {
-    combo->SetCurSel(value);
-  }
-}
-
-void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
-  CWnd* first = pDX->m_pDlgWnd->GetDlgItem(nIDC);
-  if (pDX->m_bSaveAndValidate) value = -1;
-  // The radio buttons from nIDC up to the next control with WS_GROUP, in
-  // template order; other controls between them are passed over.
-  int index = 0;
-  for (CWnd* w = first; w != nullptr; w = w->GetWindow(GW_HWNDNEXT)) {
-    if (w != first && (w->m_hWnd->templateStyle & WS_GROUP)) break;
-    if (w->GetClassName() != "Button" || (w->m_hWnd->templateStyle & BS_TYPEMASK) != BS_AUTORADIOBUTTON) continue;
-    if (pDX->m_bSaveAndValidate) {
-      if (::SendMessageW(w->m_hWnd->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED) value = index;
-    } else {
-      ::SendMessageW(w->m_hWnd->hwnd, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
-    }
-    ++index;
-  }
 }
 
 }  // namespace vestro

@@ -2,11 +2,9 @@
 // system's dialog manager, which gives the keys their dialog meaning
 // (Tab in template order, Enter, Escape, the close box).
 #include <algorithm>
-#include <cassert>
 
 #include "platform/afx_controls.h"
 #include "platform/afx_dialog.h"
-#include "platform/afx_preview.h"
 #include "platform/afx_winapp.h"
 #include "platform/win32/dialog_template.h"
 #include "platform/win32/win32_bridge.h"
@@ -23,16 +21,6 @@ constexpr UINT kDialogShown = WM_APP + 0x100;
 std::vector<::HWND>& ModelessDialogs() {
   static std::vector<::HWND> dialogs;
   return dialogs;
-}
-
-// The object a control is seen through: the class of its kind.
-std::unique_ptr<CWnd> CreateControlObject(CControlClass controlClass) {
-  switch (controlClass) {
-    case CControlClass::kComboBox: return std::make_unique<CComboBox>();
-    case CControlClass::kUpDown: return std::make_unique<CSpinButtonCtrl>();
-    case CControlClass::kPreview: return std::make_unique<CPreviewCtrl>();
-    default: return std::make_unique<CWnd>();
-  }
 }
 
 // Up and Down in an up-down control's buddy step the number by the
@@ -159,9 +147,7 @@ struct CDialogEx::CDialogState {
   // Binds the system's dialog and its controls, in template order, to the
   // dialog and its control objects.
   void Bind(CDialogEx* dialog, ::HWND hwnd) {
-    impl.wnd = dialog;
-    impl.className = "#32770";
-    impl.templateStyle = tmpl->style;
+    AfxInitDialogRecord(impl, dialog, *tmpl);
     AfxBindHwnd(&impl, hwnd);
     ::RECT units{0, 0, 4, 8};
     ::MapDialogRect(hwnd, &units);
@@ -170,17 +156,11 @@ struct CDialogEx::CDialogState {
     ::HWND child = ::GetWindow(hwnd, GW_CHILD);
     for (size_t i = 0; i < tmpl->itemCount && child != nullptr; ++i, child = ::GetWindow(child, GW_HWNDNEXT)) {
       const CDialogItemTemplate& item = tmpl->items[i];
-      std::unique_ptr<CWnd> control = CreateControlObject(item.controlClass);
       auto controlImpl = std::make_unique<CWndImpl>();
-      controlImpl->wnd = control.get();
-      controlImpl->parent = dialog;
-      controlImpl->id = item.id;
-      controlImpl->templateStyle = item.style;
-      controlImpl->className = AfxControlClassName(item.controlClass);
+      std::unique_ptr<CWnd> control = AfxCreateControlObject(item, dialog, *controlImpl);
       AfxBindHwnd(controlImpl.get(), child);
       if (HFONT fitted = FitText(child, item)) fonts.push_back(fitted);
-      if (item.controlClass == CControlClass::kStatic && (item.style & 0xF) == SS_ICON)
-        control->SetIcon(AfxLoadIcon(item.nIconId), TRUE);
+      AfxShowTemplateIcon(*control, item);
       impl.children.push_back(control.get());
       controls.push_back(std::move(control));
       controlImpls.push_back(std::move(controlImpl));
@@ -200,8 +180,7 @@ struct CDialogEx::CDialogState {
     AfxUnbindHwnd(&impl);
     for (HFONT font : fonts) DeleteObject(font);
     fonts.clear();
-    dialog->m_hWnd = nullptr;
-    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == dialog) app->m_pMainWnd = nullptr;
+    AfxForgetDialogWindow(dialog);
   }
 
   CSpinButtonCtrl* SpinWithId(int id) const {
@@ -410,44 +389,6 @@ std::string CDialogEx::GetFontFamily() const {
   auto hfont = reinterpret_cast<HFONT>(::SendMessageW(m_pState->impl.hwnd, WM_GETFONT, 0, 0));
   if (hfont == nullptr || GetObjectW(hfont, sizeof font, &font) == 0) return AfxUtf8(m_pState->face.c_str());
   return AfxUtf8(font.lfFaceName);
-}
-
-BOOL CDialogEx::OnInitDialog() {
-  UpdateData(FALSE);
-  return TRUE;
-}
-
-void CDialogEx::OnOK() {
-  UpdateData(TRUE);
-  EndDialog(IDOK);
-}
-
-void CDialogEx::OnCancel() { EndDialog(IDCANCEL); }
-
-BOOL CDialogEx::OnCmdMsg(UINT nID, UINT nCode) {
-  if (CWnd::OnCmdMsg(nID, nCode)) return TRUE;
-  CWinApp* app = AfxGetApp();
-  return app != nullptr && app->OnCmdMsg(nID, nCode);
-}
-
-void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value) {
-  CWnd* control = pDX->m_pDlgWnd->GetDlgItem(nIDC);
-  assert(control != nullptr && "DDX_Text: no control with this id");
-  if (control == nullptr) return;
-  if (pDX->m_bSaveAndValidate) {
-    control->GetWindowText(value);
-  } else {
-    control->SetWindowText(value.c_str());
-  }
-}
-
-void DDX_Check(CDataExchange* pDX, int nIDC, BOOL& value) {
-  assert(pDX->m_pDlgWnd->GetDlgItem(nIDC) != nullptr && "DDX_Check: no control with this id");
-  if (pDX->m_bSaveAndValidate) {
-    value = pDX->m_pDlgWnd->IsDlgButtonChecked(nIDC) == BST_CHECKED ? TRUE : FALSE;
-  } else {
-    pDX->m_pDlgWnd->CheckDlgButton(nIDC, value ? BST_CHECKED : BST_UNCHECKED);
-  }
 }
 
 }  // namespace vestro

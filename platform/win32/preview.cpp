@@ -1,6 +1,5 @@
 // The page preview control: a window class of our own that draws a page of
 // a page source to fit it, through the same painter as the printer.
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -13,23 +12,6 @@
 namespace vestro {
 
 namespace {
-
-constexpr int kGround = 8;  // pixels of grey kept around the paper
-
-struct PaperPlace {
-  double x = 0, y = 0, w = 0, h = 0;
-};
-
-// Where the paper of a page of this size goes in a control of this size:
-// as large as fits inside the ground, centred.
-PaperPlace PaperRect(int width, int height, CPageSize page) {
-  if (page.cx <= 0 || page.cy <= 0) return {};
-  const double roomW = std::max(0, width - 2 * kGround);
-  const double roomH = std::max(0, height - 2 * kGround);
-  const double scale = std::min(roomW / page.cx, roomH / page.cy);
-  const double w = page.cx * scale, h = page.cy * scale;
-  return PaperPlace{(width - w) / 2, (height - h) / 2, w, h};
-}
 
 // The page on a bitmap the size of the control, then onto the screen at
 // once, so that a page of many items does not flicker as it is drawn.
@@ -47,7 +29,7 @@ void PaintPreview(::HWND hwnd, ::HDC target) {
   if (source != nullptr && preview->GetPageCount() > 0) {
     const int page = preview->GetCurPage();
     const CPageSize size = source->GetPageSize(page);
-    const PaperPlace paper = PaperRect(client.right, client.bottom, size);
+    const CPaperPlace paper = AfxPaperPlace(client.right, client.bottom, size);
     if (paper.w > 0 && paper.h > 0) {
       const ::RECT r{static_cast<LONG>(paper.x + 0.5), static_cast<LONG>(paper.y + 0.5),
                      static_cast<LONG>(paper.x + paper.w + 0.5), static_cast<LONG>(paper.y + paper.h + 0.5)};
@@ -113,26 +95,12 @@ void AfxRegisterPreviewClass() {
   RegisterClassExW(&wc);
 }
 
-void CPreviewCtrl::SetPageSource(const CPageSource* source) {
-  m_pSource = source;
-  m_nPage = 0;
-  Invalidate();
-}
-
-int CPreviewCtrl::GetPageCount() const { return m_pSource ? m_pSource->GetPageCount() : 0; }
-
-void CPreviewCtrl::SetCurPage(int nPage) {
-  const int count = GetPageCount();
-  m_nPage = count == 0 ? 0 : std::clamp(nPage, 0, count - 1);
-  Invalidate();
-}
-
 CRect CPreviewCtrl::GetPaperRect() const {
   ::HWND hwnd = AfxHwndOf(this);
   if (hwnd == nullptr || GetPageCount() == 0) return {};
   ::RECT client;
   ::GetClientRect(hwnd, &client);
-  const PaperPlace p = PaperRect(client.right, client.bottom, m_pSource->GetPageSize(m_nPage));
+  const CPaperPlace p = AfxPaperPlace(client.right, client.bottom, m_pSource->GetPageSize(m_nPage));
   const int left = static_cast<int>(p.x + 0.5), top = static_cast<int>(p.y + 0.5);
   return CRect{left, top, static_cast<int>(p.x + p.w + 0.5), static_cast<int>(p.y + p.h + 0.5)};
 }

@@ -10,6 +10,7 @@
 #include "platform/afx_dialog.h"
 #include "platform/afx_resources.h"
 #include "platform/afx_wnd.h"
+#include "platform/common/port_windows.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -32,17 +33,10 @@
 
 namespace vestro {
 
-// The platform's side of one window: the system's window and its place in
-// the dialog.
-struct CWndImpl {
+// The platform's side of one window: the system's window, with its place
+// in the dialog and what it is.
+struct CWndImpl : CWndRecord {
   ::HWND hwnd = nullptr;
-  CWnd* wnd = nullptr;
-  CWnd* parent = nullptr;        // the dialog, for a control
-  std::vector<CWnd*> children;   // a dialog's controls in template order
-  std::string className;         // "Button", "Edit", "Static", "#32770", ...
-  DWORD templateStyle = 0;       // the style the template asked for
-  int id = 0;
-  bool inPaint = false;          // inside WM_PAINT
 };
 
 // An icon group: the system's icons at the large and the small size, and

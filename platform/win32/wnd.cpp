@@ -31,30 +31,7 @@ void AfxUnbindHwnd(CWndImpl* impl) {
   impl->hwnd = nullptr;
 }
 
-CWnd::CWnd() = default;
-CWnd::~CWnd() = default;
-
-int CWnd::GetDlgCtrlID() const { return m_hWnd ? m_hWnd->id : 0; }
-
-CWnd* CWnd::GetDlgItem(int nID) const {
-  if (m_hWnd == nullptr) return nullptr;
-  for (CWnd* child : m_hWnd->children)
-    if (child->GetDlgCtrlID() == nID) return child;
-  return nullptr;
-}
-
-CWnd* CWnd::GetWindow(UINT nCmd) const {
-  if (m_hWnd == nullptr) return nullptr;
-  if (nCmd == GW_CHILD) return m_hWnd->children.empty() ? nullptr : m_hWnd->children.front();
-  if (nCmd == GW_HWNDNEXT && m_hWnd->parent != nullptr) {
-    const std::vector<CWnd*>& siblings = m_hWnd->parent->m_hWnd->children;
-    for (size_t i = 0; i + 1 < siblings.size(); ++i)
-      if (siblings[i] == this) return siblings[i + 1];
-  }
-  return nullptr;
-}
-
-CWnd* CWnd::GetParent() const { return m_hWnd ? m_hWnd->parent : nullptr; }
+CWndRecord* AfxWndRecord(const CWnd* wnd) { return wnd != nullptr ? wnd->m_hWnd : nullptr; }
 
 CWnd* CWnd::GetOwner() const {
   ::HWND hwnd = AfxHwndOf(this);
@@ -76,14 +53,6 @@ void CWnd::GetWindowText(std::string& text) const {
   const int n = GetWindowTextW(hwnd, wide.data(), length + 1);
   text = AfxUtf8(wide.c_str(), n);
 }
-
-std::string CWnd::GetWindowText() const {
-  std::string text;
-  GetWindowText(text);
-  return text;
-}
-
-std::string CWnd::GetClassName() const { return m_hWnd ? m_hWnd->className : std::string(); }
 
 DWORD CWnd::GetStyle() const {
   ::HWND hwnd = AfxHwndOf(this);
@@ -161,23 +130,19 @@ CWnd* CWnd::GetFocus() {
   return focus ? AfxWndFromHwnd(focus) : nullptr;
 }
 
-HICON CWnd::SetIcon(HICON icon, BOOL bBigIcon) {
-  HICON& slot = bBigIcon ? m_hIconBig : m_hIconSmall;
-  const HICON previous = slot;
-  slot = icon;
-  if (::HWND hwnd = AfxHwndOf(this)) {
-    if (m_hWnd->className == "Static") {
-      const HICON shown = m_hIconBig ? m_hIconBig : m_hIconSmall;
-      ::SendMessageW(hwnd, STM_SETICON, reinterpret_cast<WPARAM>(AfxSystemIcon(shown, 32)), 0);
-    } else {
-      ::SendMessageW(hwnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL,
-                     reinterpret_cast<LPARAM>(AfxSystemIcon(icon, bBigIcon ? 32 : 16)));
-    }
+// An icon static shows one picture, the large icon or else the small one;
+// a window has a large and a small icon of its own.
+void AfxShowWindowIcon(CWnd& wnd, HICON icon, BOOL bBigIcon) {
+  ::HWND hwnd = AfxHwndOf(&wnd);
+  if (hwnd == nullptr) return;
+  if (!wnd.m_hWnd->isDialog && wnd.m_hWnd->control == CControlClass::kStatic) {
+    const HICON shown = wnd.GetIcon(TRUE) ? wnd.GetIcon(TRUE) : wnd.GetIcon(FALSE);
+    ::SendMessageW(hwnd, STM_SETICON, reinterpret_cast<WPARAM>(AfxSystemIcon(shown, 32)), 0);
+  } else {
+    ::SendMessageW(hwnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL,
+                   reinterpret_cast<LPARAM>(AfxSystemIcon(icon, bBigIcon ? 32 : 16)));
   }
-  return previous;
 }
-
-HICON CWnd::GetIcon(BOOL bBigIcon) const { return bBigIcon ? m_hIconBig : m_hIconSmall; }
 
 // The real window menu, which the system shows on Alt+Space and the
 // caption's icon; the CMenu beside it lists what the program added.
@@ -223,59 +188,14 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
   return m_pSystemMenu.get();
 }
 
-UINT CWnd::IsDlgButtonChecked(int nID) const {
-  ::HWND button = AfxHwndOf(GetDlgItem(nID));
-  return button && ::SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
+BOOL AfxIsButtonChecked(const CWnd* button) {
+  ::HWND hwnd = AfxHwndOf(button);
+  return hwnd != nullptr && ::SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void CWnd::CheckDlgButton(int nID, UINT nCheck) {
-  if (::HWND button = AfxHwndOf(GetDlgItem(nID)))
-    ::SendMessageW(button, BM_SETCHECK, nCheck != BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED, 0);
+void AfxSetButtonChecked(CWnd* button, BOOL bChecked) {
+  if (::HWND hwnd = AfxHwndOf(button)) ::SendMessageW(hwnd, BM_SETCHECK, bChecked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
-
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return WindowProc(message, wParam, lParam);
-}
-
-BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
-  CDataExchange dx(this, bSaveAndValidate);
-  DoDataExchange(&dx);
-  return TRUE;
-}
-
-void CWnd::DoDataExchange(CDataExchange*) {}
-
-LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  const CurrentMessage saved = m_currentMessage;
-  m_currentMessage = {message, wParam, lParam};
-  LRESULT result = 0;
-  if (message == WM_COMMAND) {
-    if (!OnCommand(wParam, lParam)) result = DefWindowProc(message, wParam, lParam);
-  } else if (const AFX_MSGMAP_ENTRY* e = FindMessageEntry(message, 0, 0)) {
-    switch (e->nSig) {
-      case AfxSig_v_v:
-        (this->*e->pfn.pfn_v_v)();
-        break;
-      case AfxSig_v_u_l:
-        (this->*e->pfn.pfn_v_u_l)(static_cast<UINT>(wParam), lParam);
-        break;
-      case AfxSig_h_v:
-        result = reinterpret_cast<LRESULT>((this->*e->pfn.pfn_h_v)());
-        break;
-      case AfxSig_v_p:
-        (this->*e->pfn.pfn_v_p)(static_cast<UINT_PTR>(wParam));
-        break;
-      case AfxSig_end:
-        break;
-    }
-  } else {
-    result = DefWindowProc(message, wParam, lParam);
-  }
-  m_currentMessage = saved;
-  return result;
-}
-
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) { return OnCmdMsg(LOWORD(wParam), HIWORD(wParam)); }
 
 // The system's handling, except for what a dialog does itself: its close
 // box is Escape, and a minimized dialog's icon background is its face.
@@ -293,7 +213,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return ::DefWindowProcW(hwnd, message, wParam, lParam);
     }
     case WM_CLOSE:
-      if (GetClassName() == "#32770") SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+      if (m_hWnd->isDialog) SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
       return 0;
     case WM_ICONERASEBKGND:
       if (auto* dc = reinterpret_cast<CPaintContext*>(wParam); dc && dc->hdc) {
@@ -321,16 +241,6 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-LRESULT CWnd::Default() {
-  return DefWindowProc(m_currentMessage.message, m_currentMessage.wParam, m_currentMessage.lParam);
-}
-
-void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
-void CWnd::OnPaint() { Default(); }
-HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
-void CWnd::OnDestroy() { Default(); }
-void CWnd::OnTimer(UINT_PTR) { Default(); }
-
 // The system's timers, which post WM_TIMER to the window; the system ends
 // them with the window.
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {
@@ -344,15 +254,12 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
   return hwnd != nullptr && ::KillTimer(hwnd, nIDEvent);
 }
 
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* lpszNewItem) {
-  if (nFlags & MF_SEPARATOR) {
-    m_items.push_back({MF_SEPARATOR, 0, std::string()});
-    if (m_hMenu) ::AppendMenuW(static_cast<HMENU>(m_hMenu), MF_SEPARATOR, 0, nullptr);
+void AfxAppendSystemMenuItem(void* hMenu, const CMenu::CItem& item) {
+  if (item.nFlags & MF_SEPARATOR) {
+    ::AppendMenuW(static_cast<HMENU>(hMenu), MF_SEPARATOR, 0, nullptr);
   } else {
-    m_items.push_back({nFlags, nIDNewItem, lpszNewItem ? lpszNewItem : ""});
-    if (m_hMenu) ::AppendMenuW(static_cast<HMENU>(m_hMenu), nFlags, nIDNewItem, AfxWide(lpszNewItem).c_str());
+    ::AppendMenuW(static_cast<HMENU>(hMenu), item.nFlags, item.nID, AfxWide(item.text).c_str());
   }
-  return TRUE;
 }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_hDC(nullptr) {
