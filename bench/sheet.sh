@@ -2,9 +2,14 @@
 # The typeset sheet's figures: a 1000-problem sheet with its key (100 pages)
 # against pdflatex typesetting the same problems with \frac, 20 a page in two
 # columns with a key; and the peak memory of a 10000-problem sheet. Whole
-# processes, the median of several runs, peak memory from /usr/bin/time.
+# processes, the median of several runs taken in turns (ours, pdflatex, ours,
+# ...), with the best and the median of each round's ratio of our time to
+# pdflatex's; peak memory from /usr/bin/time; the instructions of the whole
+# command (vestro-cli and the vestro-sheet it runs) from callgrind when
+# valgrind is installed, since the machines these run on are shared.
 #
 #   bench/sheet.sh CLI FILES-DIR     (bench/run calls it with its own build)
+#   VESTRO_BENCH_CALLGRIND=0 leaves out the instruction counts
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -76,20 +81,31 @@ for ((k = 0; k < runs; k++)); do
 done
 to="$(median_of "${t_ours[@]}")"
 tl="$(median_of "${t_latex[@]}")"
+ratios=()
+for ((k = 0; k < runs; k++)); do
+  ratios+=("$(awk -v a="${t_ours[k]}" -v b="${t_latex[k]}" 'BEGIN { printf "%.3f", a / b }')")
+done
+r_best="$(printf '%s\n' "${ratios[@]}" | sort -g | head -1)"
+r_median="$(median_of "${ratios[@]}")"
+instructions=""
+if [ "${VESTRO_BENCH_CALLGRIND:-1}" != "0" ] && command -v valgrind >/dev/null; then
+  instructions="$(valgrind --tool=callgrind --trace-children=yes --callgrind-out-file=/dev/null "${sheet[@]}" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : *//p' | awk '{ n += $1 } END { printf "%.0f", n }')"
+fi
 
 big=("$cli" sheet -i "$dir/p10000.csv" -o "$dir/big.pdf")
 read -r m_big c_big <<<"$(peak "${big[@]}")"
 t_big="$(timed "${big[@]}")"
 
-echo "| case | pages | vestro-cli sheet s | pdflatex s | faster | CPU s | pdflatex CPU s | peak MiB | pdflatex MiB | PDF MB |"
-echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+echo "| case | pages | vestro-cli sheet s | pdflatex s | faster | time of pdflatex's, best / median | CPU s | pdflatex CPU s | peak MiB | pdflatex MiB | PDF MB | instructions |"
+echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 awk -v p="$(pages "$dir/ours.pdf")" -v pl="$(pages "$dir/sheet.pdf")" -v to="$to" -v tl="$tl" \
-  -v co="$c_ours" -v cl="$c_latex" -v mo="$m_ours" -v ml="$m_latex" \
-  -v b="$(stat -c %s "$dir/ours.pdf")" 'BEGIN {
-    printf "| 1000 problems with the key | %d (pdflatex %d) | %.3f | %.3f | %.1f× | %s | %s | %s | %s | %.2f |\n",
-           p, pl, to, tl, tl / to, co, cl, mo, ml, b / 1e6 }'
+  -v rb="$r_best" -v rm="$r_median" -v co="$c_ours" -v cl="$c_latex" -v mo="$m_ours" -v ml="$m_latex" \
+  -v b="$(stat -c %s "$dir/ours.pdf")" -v n="$instructions" 'BEGIN {
+    printf "| 1000 problems with the key | %d (pdflatex %d) | %.3f | %.3f | %.1f× | %.2f× / %.2f× | %s | %s | %s | %s | %.2f | %s |\n",
+           p, pl, to, tl, tl / to, rb, rm, co, cl, mo, ml, b / 1e6, n }'
 awk -v p="$(pages "$dir/big.pdf")" -v t="$t_big" -v c="$c_big" -v m="$m_big" \
   -v b="$(stat -c %s "$dir/big.pdf")" 'BEGIN {
-    printf "| 10000 problems with the key | %d | %.3f | | | %s | | %s | | %.2f |\n", p, t, c, m, b / 1e6 }'
+    printf "| 10000 problems with the key | %d | %.3f | | | | %s | | %s | | %.2f | |\n", p, t, c, m, b / 1e6 }'
 echo
-echo "Median of $runs runs; load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)."
+echo "Median of $runs runs in turns with pdflatex; load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)."

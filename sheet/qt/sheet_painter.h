@@ -17,7 +17,10 @@ namespace vestro {
 // are those of SheetFontFamily, an em being the item's size in those
 // coordinates on any device. Each distinct text is turned into glyphs once
 // and kept: a sheet draws the same numbers thousands of times, and shaping
-// each one anew was most of the time of a long PDF.
+// each one anew was most of the time of a long PDF. A page's texts are
+// drawn as one glyph run for each face, size and ink, and its level lines
+// as one path for each ink and width, which looks the same as drawing each
+// item alone.
 class CSheetPainter {
  public:
   CSheetPainter();

@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/text_stream.h"
 #include "sheet/qt/sheet_painter.h"
 
@@ -37,11 +41,27 @@ class SinkDevice final : public QIODevice {
   bool failed_ = false;
 };
 
+// The writer takes zlib's state and buffers for each page's stream and
+// gives them back when the page is done. glibc handed the top of the heap
+// (and each block of 128 KiB or more, mapped on its own) back to the system
+// each time and the next page faulted it in again, which was a third of the
+// time of a long sheet. From the first PDF on, such blocks come from the
+// heap, and up to 64 MiB freed stays with the program for the rest of the
+// run.
+void KeepFreedMemory() {
+#if defined(__GLIBC__)
+  static const bool kept =
+      mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1 && mallopt(M_TRIM_THRESHOLD, 64 << 20) == 1;
+  (void)kept;
+#endif
+}
+
 }  // namespace
 
 bool WriteSheetPdf(ByteSink& sink, const SheetLayout& layout, std::string_view title,
                    const SheetPageDone& pageDone) {
   if (layout.pages.empty()) return false;
+  KeepFreedMemory();
   SinkDevice device(sink);
   {
     QPdfWriter writer(&device);

@@ -16,7 +16,8 @@ class ByteSink;
 // When pageDone (may be empty) asks to stop, the document is finished after
 // the pages drawn so far: a complete PDF of fewer pages. False when the
 // sink reported a write error (the PDF is then incomplete) or the PDF
-// could not be made; expects at least one page.
+// could not be made; expects at least one page. From the first call on,
+// glibc keeps the memory the program frees instead of handing it back.
 [[nodiscard]] bool WriteSheetPdf(ByteSink& sink, const SheetLayout& layout, std::string_view title,
                                  const SheetPageDone& pageDone = {});
 
