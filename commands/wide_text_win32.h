@@ -1,17 +1,12 @@
-// UTF-8, which the program holds, and UTF-16, which the wide Win32 API
-// takes. Windows only.
+// The paths the wide Win32 file API takes, and the UTF-8 and UTF-16
+// converters (winapi/utf16.h) the commands' Win32 halves use. Windows only.
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "winapi/utf16.h"
 
 namespace vestro {
-
-// The UTF-16 form of UTF-8 text; an invalid sequence becomes U+FFFD.
-[[nodiscard]] std::wstring WideText(std::string_view utf8);
-
-// The UTF-8 form of UTF-16 text; an unpaired surrogate becomes U+FFFD.
-[[nodiscard]] std::string Utf8Text(std::wstring_view wide);
 
 // The path the wide file API takes for a UTF-8 path, or an empty string
 // when the bytes are not UTF-8 (an empty path included): such a name

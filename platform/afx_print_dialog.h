@@ -13,6 +13,9 @@
 namespace vestro {
 
 class CWnd;
+// What the system keeps of a chosen printer, for the contexts that print
+// on it; each port has its own.
+struct CPrinterChoice;
 
 inline constexpr DWORD PD_ALLPAGES = 0x00000000;
 inline constexpr DWORD PD_SELECTION = 0x00000001;
@@ -61,10 +64,9 @@ class CPrintDialog {
   PRINTDLG m_pd;
 
  private:
-  struct CPrinterState;
   CWnd* m_pParentWnd;
   std::string m_strDeviceName;
-  std::unique_ptr<CPrinterState> m_pState;
+  std::shared_ptr<CPrinterChoice> m_pChoice;  // null before a printer was chosen
 };
 
 // What a print dialog asks: what a presenter receives and answers.

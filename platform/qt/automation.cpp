@@ -1,5 +1,5 @@
-// Watching and driving windows without a person: modal-dialog observer,
-// popup-menu presenter, synthetic input, pictures.
+// Watching and driving windows on Qt without a person: the on-screen
+// window menu, synthetic input, the message box on screen, pictures.
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QContextMenuEvent>
@@ -19,21 +19,12 @@
 
 #include "platform/afx_automation.h"
 #include "platform/afx_dialog.h"
+#include "platform/common/port_automation.h"
 #include "platform/qt/window_bridge.h"
 
 namespace vestro {
 
 namespace {
-
-CModalDialogObserver& Observer() {
-  static CModalDialogObserver observer;
-  return observer;
-}
-
-CPopupMenuPresenter& MenuPresenter() {
-  static CPopupMenuPresenter presenter;
-  return presenter;
-}
 
 // The on-screen menu; returns the chosen id or 0.
 UINT ShowMenu(const CMenu& menu, QWidget* parent, const QPoint& globalPos) {
@@ -101,26 +92,13 @@ CWindowPicture PictureOf(const QImage& source) {
 
 }  // namespace
 
-CModalDialogObserver AfxSetModalDialogObserver(CModalDialogObserver observer) {
-  CModalDialogObserver previous = std::move(Observer());
-  Observer() = std::move(observer);
-  return previous;
-}
-
-void AfxNotifyModalDialog(CDialogEx& dialog) {
-  if (Observer()) Observer()(dialog);
-}
-
-CPopupMenuPresenter AfxSetPopupMenuPresenter(CPopupMenuPresenter presenter) {
-  CPopupMenuPresenter previous = std::move(MenuPresenter());
-  MenuPresenter() = std::move(presenter);
-  return previous;
-}
-
 void AfxTrackWindowMenu(CWnd* pWnd, const QPoint& globalPos) {
-  const CMenu* menu = pWnd->GetSystemMenu(FALSE);
-  if (menu == nullptr) return;
-  const UINT id = MenuPresenter() ? MenuPresenter()(*menu) : ShowMenu(*menu, AfxWidgetOf(pWnd), globalPos);
+  UINT id = 0;
+  if (!AfxPresentWindowMenu(pWnd, &id)) {
+    const CMenu* menu = pWnd->GetSystemMenu(FALSE);
+    if (menu == nullptr) return;
+    id = ShowMenu(*menu, AfxWidgetOf(pWnd), globalPos);
+  }
   if (id != 0) pWnd->SendMessage(WM_SYSCOMMAND, id, 0);
 }
 

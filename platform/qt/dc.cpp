@@ -1,11 +1,12 @@
-// Device contexts: printer documents page by page, and the painter behind
-// a context.
+// Device contexts on Qt: the printer document's steps on a QPrinter, and
+// the painter behind a context.
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 
 #include "platform/afx_dc.h"
+#include "platform/common/port_dc.h"
 #include "platform/qt/afx_qpainter.h"
 #include "platform/qt/paint_context.h"
 #include "platform/qt/print_jobs.h"
@@ -25,94 +26,55 @@ QPageLayout LayoutFor(CPageSize size) {
 
 }  // namespace
 
-CDC::~CDC() { DeleteDC(); }
+CPrintDocument* AfxPrinterDocument(HDC hDC) { return hDC->printer ? hDC : nullptr; }
 
-BOOL CDC::Attach(HDC hDC) {
-  if (m_hDC != nullptr || hDC == nullptr) return FALSE;
-  m_hDC = hDC;
-  return TRUE;
+bool AfxSystemStartDoc(HDC hDC, const char* docName) {
+  hDC->printer->setDocName(QString::fromUtf8(docName));
+  return true;
 }
 
-HDC CDC::Detach() {
-  HDC hDC = m_hDC;
-  m_hDC = nullptr;
-  return hDC;
-}
+bool AfxSystemSetPaperSize(HDC hDC, CPageSize size) { return hDC->printer->setPageLayout(LayoutFor(size)); }
 
-BOOL CDC::DeleteDC() {
-  if (m_hDC == nullptr) return FALSE;
-  if (m_hDC->inDoc) AbortDoc();
-  delete m_hDC;
-  m_hDC = nullptr;
-  return TRUE;
-}
-
-int CDC::StartDoc(const char* docName) {
-  if (m_hDC == nullptr || !m_hDC->printer || m_hDC->inDoc) return -1;
-  m_hDC->printer->setDocName(QString::fromUtf8(docName ? docName : ""));
-  m_hDC->inDoc = true;
-  m_hDC->pagesStarted = 0;
-  return 1;
-}
-
-int CDC::SetPaperSize(CPageSize size) {
-  if (m_hDC == nullptr || !m_hDC->printer || m_hDC->inPage || size.cx <= 0 || size.cy <= 0) return -1;
-  return m_hDC->printer->setPageLayout(LayoutFor(size)) ? 1 : -1;
-}
-
-// The painter starts on the first page (Qt opens the job then) and moves to
-// a new sheet of paper for each page after it.
-int CDC::StartPage() {
-  if (m_hDC == nullptr || !m_hDC->inDoc || m_hDC->inPage) return -1;
-  QPrinter& printer = *m_hDC->printer;
-  QPainter& painter = m_hDC->painter;
-  if (m_hDC->pagesStarted == 0) {
+// The painter starts on the first page (Qt opens the job then: a job it
+// cannot open leaves no document) and moves to a new sheet of paper for
+// each page after it.
+bool AfxSystemStartPage(HDC hDC) {
+  QPrinter& printer = *hDC->printer;
+  QPainter& painter = hDC->painter;
+  if (hDC->pagesStarted == 0) {
     printer.setFullPage(true);
     if (!painter.begin(&printer)) {
-      m_hDC->inDoc = false;
-      return -1;
+      hDC->inDoc = false;
+      return false;
     }
   } else if (!printer.newPage()) {
-    return -1;
+    return false;
   }
-  ++m_hDC->pagesStarted;
-  m_hDC->inPage = true;
   painter.resetTransform();
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   // Points from the paper's corner, whatever the printer's resolution.
   painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
-  return 1;
+  return true;
 }
 
-int CDC::EndPage() {
-  if (m_hDC == nullptr || !m_hDC->inPage) return -1;
-  m_hDC->inPage = false;
-  return 1;
+// Qt turns to the next sheet when the next page starts.
+bool AfxSystemEndPage(HDC) { return true; }
+
+bool AfxSystemEndDoc(HDC hDC) { return hDC->painter.end(); }
+
+void AfxSystemAbortDoc(HDC hDC) {
+  if (!hDC->painter.isActive()) return;
+  QPrinter& printer = *hDC->printer;
+  // A printer of the print server gets what was drawn when the painter
+  // ends, abort or not: held there, then cancelled.
+  const bool server = printer.outputFormat() == QPrinter::NativeFormat;
+  if (server) AfxHoldJobOnSubmit(printer);
+  printer.abort();
+  hDC->painter.end();
+  if (server) AfxCancelNewestJob(printer.printerName().toStdString(), printer.docName().toStdString());
 }
 
-int CDC::EndDoc() {
-  if (m_hDC == nullptr || !m_hDC->inDoc || m_hDC->inPage) return -1;
-  m_hDC->inDoc = false;
-  if (m_hDC->pagesStarted == 0) return -1;  // a job without pages is no job
-  return m_hDC->painter.end() ? 1 : -1;
-}
-
-int CDC::AbortDoc() {
-  if (m_hDC == nullptr || !m_hDC->inDoc) return -1;
-  m_hDC->inDoc = false;
-  m_hDC->inPage = false;
-  if (m_hDC->painter.isActive()) {
-    QPrinter& printer = *m_hDC->printer;
-    // A printer of the print server gets what was drawn when the painter
-    // ends, abort or not: held there, then cancelled.
-    const bool server = printer.outputFormat() == QPrinter::NativeFormat;
-    if (server) AfxHoldJobOnSubmit(printer);
-    printer.abort();
-    m_hDC->painter.end();
-    if (server) AfxCancelNewestJob(printer.printerName().toStdString(), printer.docName().toStdString());
-  }
-  return 1;
-}
+void AfxDeleteContext(HDC hDC) { delete hDC; }
 
 QPainter* AfxGetPainter(HDC hDC) {
   if (hDC == nullptr || !hDC->painter.isActive()) return nullptr;

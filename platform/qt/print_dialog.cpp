@@ -1,27 +1,25 @@
-// CPrintDialog over Qt Print Support and the system's print server.
+// The print dialog and the printers on Qt Print Support and the system's
+// print server.
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "platform/afx_print_dialog.h"
-#include "platform/afx_winapp.h"
+#include "platform/common/port_dialogs.h"
 #include "platform/qt/paint_context.h"
 #include "platform/qt/window_bridge.h"
 
 namespace vestro {
 
-struct CPrintDialog::CPrinterState {
-  std::shared_ptr<QPrinter> printer;
+// The printer the contexts share, set to the chosen printer and copies.
+struct CPrinterChoice {
+  std::shared_ptr<QPrinter> printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
 };
 
 namespace {
-
-CPrintDialogPresenter& Presenter() {
-  static CPrintDialogPresenter presenter;
-  return presenter;
-}
 
 // The dialog on screen, on a printer set to the request's choices; the
 // answer is read back from it.
@@ -65,51 +63,19 @@ std::string AfxGetDefaultPrinterName() {
   return QPrinterInfo::defaultPrinterName().toStdString();
 }
 
-CPrintDialogPresenter AfxSetPrintDialogPresenter(CPrintDialogPresenter presenter) {
-  CPrintDialogPresenter previous = std::move(Presenter());
-  Presenter() = std::move(presenter);
-  return previous;
-}
-
-CPrintDialog::CPrintDialog(BOOL, DWORD dwFlags, CWnd* pParentWnd)
-    : m_pParentWnd(pParentWnd), m_pState(std::make_unique<CPrinterState>()) {
-  m_pd.Flags = dwFlags;
-}
-
-CPrintDialog::~CPrintDialog() = default;
-
-BOOL CPrintDialog::GetDefaults() {
-  const std::vector<std::string> names = AfxGetPrinterNames();
-  if (names.empty()) return FALSE;
-  const std::string marked = AfxGetDefaultPrinterName();
-  m_strDeviceName = std::find(names.begin(), names.end(), marked) != names.end() ? marked : names.front();
-  return TRUE;
-}
-
-INT_PTR CPrintDialog::DoModal() {
-  CPrintDialogRequest request;
-  request.printers = AfxGetPrinterNames();
-  if (request.printers.empty()) return IDCANCEL;
-  request.defaultPrinter = AfxGetDefaultPrinterName();
-  request.owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-  request.pd = m_pd;
-  request.printer = m_strDeviceName;
-  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-  const int result = Presenter() ? Presenter()(request) : ShowOnScreen(request, *printer);
-  if (result != IDOK) return IDCANCEL;
-  if (std::find(request.printers.begin(), request.printers.end(), request.printer) == request.printers.end())
-    return IDCANCEL;
-  m_pd = request.pd;
-  m_strDeviceName = request.printer;
-  printer->setPrinterName(QString::fromStdString(m_strDeviceName));
-  printer->setCopyCount(m_pd.nCopies);
-  m_pState->printer = std::move(printer);
+int AfxShowSystemPrintDialog(CPrintDialogRequest& request, std::shared_ptr<CPrinterChoice>* choice) {
+  auto shown = std::make_shared<CPrinterChoice>();
+  if (ShowOnScreen(request, *shown->printer) != IDOK) return IDCANCEL;
+  *choice = std::move(shown);
   return IDOK;
 }
 
-HDC CPrintDialog::GetPrinterDC() const {
-  if (!m_pState->printer) return nullptr;
-  return new CPaintContext(m_pState->printer);
+void AfxPreparePrinterChoice(std::shared_ptr<CPrinterChoice>& choice, const std::string& printer, DWORD copies) {
+  if (!choice) choice = std::make_shared<CPrinterChoice>();
+  choice->printer->setPrinterName(QString::fromStdString(printer));
+  choice->printer->setCopyCount(copies);
 }
+
+HDC AfxNewPrinterContext(const CPrinterChoice& choice, const std::string&) { return new CPaintContext(choice.printer); }
 
 }  // namespace vestro

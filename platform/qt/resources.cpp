@@ -1,15 +1,16 @@
-// Resource lookup in the program's table; icons decoded from .ico bytes.
+// Icons on Qt, decoded from .ico bytes.
 #include <QBuffer>
 #include <QByteArray>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
-#include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/afx_resources.h"
+#include "platform/common/port_resources.h"
 #include "platform/qt/window_bridge.h"
 
 namespace vestro {
@@ -20,13 +21,6 @@ struct CIconData {
 };
 
 namespace {
-
-const CResourceTable* g_table = nullptr;
-
-std::map<UINT, std::unique_ptr<CIconData>>& IconCache() {
-  static std::map<UINT, std::unique_ptr<CIconData>> cache;
-  return cache;
-}
 
 // Every image of an .ico file, or nullptr when none decodes.
 std::unique_ptr<CIconData> DecodeIcon(const CIconResource& resource) {
@@ -53,47 +47,14 @@ std::unique_ptr<CIconData> DecodeIcon(const CIconResource& resource) {
 
 }  // namespace
 
-void AfxSetResourceTable(const CResourceTable* table) { g_table = table; }
-const CResourceTable* AfxGetResourceTable() { return g_table; }
-
-const CDialogTemplate* AfxFindDialogTemplate(UINT id) {
-  if (g_table == nullptr) return nullptr;
-  for (size_t i = 0; i < g_table->dialogCount; ++i)
-    if (g_table->dialogs[i]->id == id) return g_table->dialogs[i];
-  return nullptr;
+HICON AfxMakeIcon(const CIconResource& resource) {
+  AfxEnsureWindowSystem();  // pixmaps need the window system
+  return DecodeIcon(resource).release();
 }
 
-BOOL AfxLoadString(UINT id, std::string& text) {
-  text.clear();
-  if (g_table == nullptr) return FALSE;
-  for (size_t i = 0; i < g_table->stringCount; ++i) {
-    if (g_table->strings[i].id == id) {
-      text = g_table->strings[i].text;
-      return TRUE;
-    }
-  }
-  return FALSE;
-}
+void AfxDeleteIcon(HICON icon) { delete icon; }
 
-HICON AfxLoadIcon(UINT id) {
-  auto& cache = IconCache();
-  if (auto it = cache.find(id); it != cache.end()) return it->second.get();
-  if (g_table == nullptr) return nullptr;
-  for (size_t i = 0; i < g_table->iconCount; ++i) {
-    if (g_table->icons[i].id != id) continue;
-    AfxEnsureWindowSystem();  // pixmaps need the window system
-    std::unique_ptr<CIconData> data = DecodeIcon(g_table->icons[i]);
-    if (!data) return nullptr;
-    return (cache[id] = std::move(data)).get();
-  }
-  return nullptr;
-}
-
-int AfxGetIconImageCount(HICON icon) { return icon ? static_cast<int>(icon->sizes.size()) : 0; }
-
-int AfxGetIconImageSize(HICON icon, int i) {
-  return icon && i >= 0 && i < AfxGetIconImageCount(icon) ? icon->sizes[i] : 0;
-}
+const std::vector<int>& AfxIconImageSizes(HICON icon) { return icon->sizes; }
 
 QIcon AfxQIcon(HICON icon) { return icon ? icon->icon : QIcon(); }
 

@@ -1,4 +1,5 @@
-// CWinApp, the program's entry and the window system's start.
+// The window system's start on Qt: the application object of Qt, its
+// font, translations, version and icon.
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -9,12 +10,10 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "platform/afx_help.h"
-#include "platform/afx_message_box.h"
 #include "platform/afx_resources.h"
 #include "platform/afx_winapp.h"
-#include "platform/afx_windows_requests.h"
 #include "platform/afx_wnd.h"
+#include "platform/common/port_winapp.h"
 #include "platform/qt/window_bridge.h"
 
 namespace vestro {
@@ -75,43 +74,9 @@ void AfxEnsureWindowSystem(int argc, char** argv) {
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()
 
-CWinApp::CWinApp() : m_pszAppName(AfxExecutableName()) { AfxSetApp(this); }
+void AfxStartWindowSystem(int argc, char** argv) { AfxEnsureWindowSystem(argc, argv); }
 
-CWinApp::~CWinApp() {
-  if (AfxGetApp() == this) AfxSetApp(nullptr);
-}
-
-BOOL CWinApp::InitInstance() {
-  AfxLogRequest("CWinApp::InitInstance");
-  if (m_dwRestartManagerSupportFlags & AFX_RESTART_MANAGER_SUPPORT_RESTART)
-    AfxLogRequest("RegisterApplicationRestart");
-  return TRUE;
-}
-
-int CWinApp::ExitInstance() { return 0; }
-
-void CWinApp::SetRegistryKey(const char* key) {
-  m_pszRegistryKey = key ? key : "";
-  AfxLogRequest("SetRegistryKey " + m_pszRegistryKey);
-}
-
-HICON CWinApp::LoadIcon(UINT nIDResource) const { return AfxLoadIcon(nIDResource); }
-
-void CWinApp::OnHelp() { AfxLogRequest("CWinApp::OnHelp"); }
-
-void AfxUseWindowPresenters() {
-  AfxSetMessageBoxPresenter(AfxShowWindowMessageBox);
-  AfxSetHelpPageOpener(AfxShowHelpPage);
-}
-
-int AfxWinMain(int argc, char** argv) {
-  AfxEnsureWindowSystem(argc, argv);
-  CWinApp* app = AfxGetApp();
-  if (app == nullptr) return 1;
-  // Dialog programs run their form inside InitInstance; there is no message
-  // loop to enter afterwards, whatever InitInstance returns.
-  app->InitInstance();
-  return app->ExitInstance();
-}
+// Linux has no restart manager; the request is only remembered.
+void AfxRegisterRestart() {}
 
 }  // namespace vestro

@@ -7,6 +7,8 @@
 
 #include "platform/afx_resources.h"
 #include "platform/afx_wnd.h"
+#include "platform/common/port_automation.h"
+#include "platform/common/port_winapp.h"
 #include "platform/common/port_windows.h"
 
 class QFont;
@@ -30,9 +32,6 @@ struct CWndImpl : CWndRecord {
 // and the resource table's application icon.
 void AfxEnsureWindowSystem(int argc = 0, char** argv = nullptr);
 
-// The executable's file name without folder and extension.
-std::string AfxExecutableName();
-
 // The window a widget belongs to, or nullptr; and back.
 CWnd* AfxWndFromWidget(QWidget* widget);
 QWidget* AfxWidgetOf(const CWnd* wnd);
@@ -53,9 +52,6 @@ QIcon AfxQIcon(HICON icon);
 // Opens pWnd's window menu at a global position (through the popup menu
 // presenter when one is set) and sends the chosen item as WM_SYSCOMMAND.
 void AfxTrackWindowMenu(CWnd* pWnd, const QPoint& globalPos);
-
-// The modal dialog observer, or an empty function.
-void AfxNotifyModalDialog(CDialogEx& dialog);
 
 // The widgets of the up-down arrows and of the page preview, and the tie of
 // an up-down control to its buddy (its arrows and the buddy's Up and Down

@@ -1,6 +1,7 @@
-// Watching and driving the system's windows without a person: the modal
-// dialog observer, the popup-menu presenter, input given to the dialog
-// manager as the keyboard and the mouse would give it, pictures.
+// Watching and driving the system's windows without a person: tasks run
+// from the thread's loops, input given to the dialog manager as the
+// keyboard and the mouse would give it, the message box on screen,
+// pictures.
 #include <cmath>
 #include <cstdio>
 
@@ -14,16 +15,6 @@ namespace vestro {
 namespace {
 
 constexpr UINT kRunTask = WM_APP + 0x101;
-
-CModalDialogObserver& Observer() {
-  static CModalDialogObserver observer;
-  return observer;
-}
-
-CPopupMenuPresenter& MenuPresenter() {
-  static CPopupMenuPresenter presenter;
-  return presenter;
-}
 
 LRESULT CALLBACK TaskProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kRunTask) {
@@ -113,29 +104,6 @@ struct Canvas {
 };
 
 }  // namespace
-
-CModalDialogObserver AfxSetModalDialogObserver(CModalDialogObserver observer) {
-  CModalDialogObserver previous = std::move(Observer());
-  Observer() = std::move(observer);
-  return previous;
-}
-
-void AfxNotifyModalDialog(CDialogEx& dialog) {
-  if (Observer()) Observer()(dialog);
-}
-
-CPopupMenuPresenter AfxSetPopupMenuPresenter(CPopupMenuPresenter presenter) {
-  CPopupMenuPresenter previous = std::move(MenuPresenter());
-  MenuPresenter() = std::move(presenter);
-  return previous;
-}
-
-BOOL AfxPresentWindowMenu(CWnd* pWnd, UINT* chosen) {
-  if (!MenuPresenter()) return FALSE;
-  const CMenu* menu = pWnd->GetSystemMenu(FALSE);
-  *chosen = menu ? MenuPresenter()(*menu) : 0;
-  return TRUE;
-}
 
 void AfxPostTask(std::function<void()> task) {
   AfxEnsureWindowSystem();

@@ -1,10 +1,15 @@
-// CPrintDialog over the system's print dialog (PrintDlgExW) and its
-// printers; its replaceable presenter.
+// The print dialog and the printers on Win32: the system's dialog
+// (PrintDlgExW), the printers of the spooler and the DEVMODEW a printer
+// context prints with.
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/afx_print_dialog.h"
-#include "platform/afx_winapp.h"
+#include "platform/common/port_dialogs.h"
 #include "platform/win32/win32_bridge.h"
+#include "winapi/printer_page.h"
 
 #include <objbase.h>
 #include <commdlg.h>
@@ -12,17 +17,11 @@
 
 namespace vestro {
 
-struct CPrintDialog::CPrinterState {
-  bool chosen = false;
+struct CPrinterChoice {
   std::vector<unsigned char> devmode;  // the chosen printer's DEVMODEW
 };
 
 namespace {
-
-CPrintDialogPresenter& Presenter() {
-  static CPrintDialogPresenter presenter;
-  return presenter;
-}
 
 // A copy of the DEVMODEW in a global handle, or an empty vector.
 std::vector<unsigned char> CopyDevMode(HGLOBAL handle) {
@@ -80,22 +79,6 @@ int ShowOnScreen(CPrintDialogRequest& request, std::vector<unsigned char>* devmo
   return answer;
 }
 
-// The printer's own DEVMODEW, for a printer chosen by a presenter.
-std::vector<unsigned char> DefaultDevMode(const std::wstring& printer) {
-  std::vector<unsigned char> bytes;
-  HANDLE handle = nullptr;
-  if (!OpenPrinterW(const_cast<wchar_t*>(printer.c_str()), &handle, nullptr)) return bytes;
-  const LONG size = DocumentPropertiesW(nullptr, handle, const_cast<wchar_t*>(printer.c_str()), nullptr, nullptr, 0);
-  if (size > 0) {
-    bytes.resize(static_cast<size_t>(size));
-    if (DocumentPropertiesW(nullptr, handle, const_cast<wchar_t*>(printer.c_str()),
-                            reinterpret_cast<DEVMODEW*>(bytes.data()), nullptr, DM_OUT_BUFFER) != IDOK)
-      bytes.clear();
-  }
-  ClosePrinter(handle);
-  return bytes;
-}
-
 }  // namespace
 
 std::vector<std::string> AfxGetPrinterNames() {
@@ -117,63 +100,34 @@ std::string AfxGetDefaultPrinterName() {
   return GetDefaultPrinterW(name, &size) ? AfxUtf8(name) : std::string();
 }
 
-CPrintDialogPresenter AfxSetPrintDialogPresenter(CPrintDialogPresenter presenter) {
-  CPrintDialogPresenter previous = std::move(Presenter());
-  Presenter() = std::move(presenter);
-  return previous;
-}
-
-CPrintDialog::CPrintDialog(BOOL, DWORD dwFlags, CWnd* pParentWnd)
-    : m_pParentWnd(pParentWnd), m_pState(std::make_unique<CPrinterState>()) {
-  m_pd.Flags = dwFlags;
-}
-
-CPrintDialog::~CPrintDialog() = default;
-
-BOOL CPrintDialog::GetDefaults() {
-  const std::vector<std::string> names = AfxGetPrinterNames();
-  if (names.empty()) return FALSE;
-  const std::string marked = AfxGetDefaultPrinterName();
-  m_strDeviceName = std::find(names.begin(), names.end(), marked) != names.end() ? marked : names.front();
-  return TRUE;
-}
-
-INT_PTR CPrintDialog::DoModal() {
-  CPrintDialogRequest request;
-  request.printers = AfxGetPrinterNames();
-  if (request.printers.empty()) return IDCANCEL;
-  request.defaultPrinter = AfxGetDefaultPrinterName();
-  request.owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-  request.pd = m_pd;
-  request.printer = m_strDeviceName;
-  std::vector<unsigned char> devmode;
-  const int result = Presenter() ? Presenter()(request) : ShowOnScreen(request, &devmode);
-  if (result != IDOK) return IDCANCEL;
-  if (std::find(request.printers.begin(), request.printers.end(), request.printer) == request.printers.end())
-    return IDCANCEL;
-  m_pd = request.pd;
-  m_strDeviceName = request.printer;
-  if (devmode.empty()) devmode = DefaultDevMode(AfxWide(m_strDeviceName));
-  if (!devmode.empty()) {
-    auto* mode = reinterpret_cast<DEVMODEW*>(devmode.data());
-    mode->dmFields |= DM_COPIES;
-    mode->dmCopies = static_cast<short>(m_pd.nCopies);
-  }
-  m_pState->devmode = std::move(devmode);
-  m_pState->chosen = true;
+int AfxShowSystemPrintDialog(CPrintDialogRequest& request, std::shared_ptr<CPrinterChoice>* choice) {
+  auto shown = std::make_shared<CPrinterChoice>();
+  if (ShowOnScreen(request, &shown->devmode) != IDOK) return IDCANCEL;
+  *choice = std::move(shown);
   return IDOK;
 }
 
-HDC CPrintDialog::GetPrinterDC() const {
-  if (!m_pState->chosen) return nullptr;
-  const std::wstring name = AfxWide(m_strDeviceName);
-  const auto* mode = m_pState->devmode.empty() ? nullptr : reinterpret_cast<const DEVMODEW*>(m_pState->devmode.data());
+// A printer the dialog gave no DEVMODEW for prints with its own.
+void AfxPreparePrinterChoice(std::shared_ptr<CPrinterChoice>& choice, const std::string& printer, DWORD copies) {
+  if (!choice) choice = std::make_shared<CPrinterChoice>();
+  std::vector<unsigned char>& devmode = choice->devmode;
+  if (devmode.empty()) devmode = PrinterDeviceMode(AfxWide(printer));
+  if (!devmode.empty()) {
+    auto* mode = reinterpret_cast<DEVMODEW*>(devmode.data());
+    mode->dmFields |= DM_COPIES;
+    mode->dmCopies = static_cast<short>(copies);
+  }
+}
+
+HDC AfxNewPrinterContext(const CPrinterChoice& choice, const std::string& printer) {
+  const std::wstring name = AfxWide(printer);
+  const auto* mode = choice.devmode.empty() ? nullptr : reinterpret_cast<const DEVMODEW*>(choice.devmode.data());
   ::HDC hdc = CreateDCW(L"WINSPOOL", name.c_str(), nullptr, mode);
   if (hdc == nullptr) return nullptr;
   auto* context = new CPaintContext;
   context->hdc = hdc;
   context->printer = true;
-  context->devmode = m_pState->devmode;
+  context->devmode = choice.devmode;
   return context;
 }
 

@@ -1,21 +1,14 @@
-// Resource lookup in the program's table; icons made from .ico bytes by
-// the system.
+// Icons on Win32, made from .ico bytes by the system.
 #include <map>
 #include <memory>
 
 #include "platform/afx_resources.h"
+#include "platform/common/port_resources.h"
 #include "platform/win32/win32_bridge.h"
 
 namespace vestro {
 
 namespace {
-
-const CResourceTable* g_table = nullptr;
-
-std::map<UINT, std::unique_ptr<CIconData>>& IconCache() {
-  static std::map<UINT, std::unique_ptr<CIconData>> cache;
-  return cache;
-}
 
 struct IcoEntry {
   int size;
@@ -63,53 +56,21 @@ std::vector<IcoEntry> ReadIcoDirectory(const unsigned char* data, std::size_t si
 
 }  // namespace
 
-void AfxSetResourceTable(const CResourceTable* table) { g_table = table; }
-const CResourceTable* AfxGetResourceTable() { return g_table; }
-
-const CDialogTemplate* AfxFindDialogTemplate(UINT id) {
-  if (g_table == nullptr) return nullptr;
-  for (size_t i = 0; i < g_table->dialogCount; ++i)
-    if (g_table->dialogs[i]->id == id) return g_table->dialogs[i];
-  return nullptr;
+HICON AfxMakeIcon(const CIconResource& resource) {
+  auto data = std::make_unique<CIconData>();
+  data->data = resource.data;
+  data->size = resource.size;
+  for (const IcoEntry& e : ReadIcoDirectory(resource.data, resource.size)) data->sizes.push_back(e.size);
+  if (data->sizes.empty()) return nullptr;
+  data->bigIcon = MakeIcon(*data, ::GetSystemMetrics(SM_CXICON));
+  data->smallIcon = MakeIcon(*data, ::GetSystemMetrics(SM_CXSMICON));
+  if (data->bigIcon == nullptr) return nullptr;
+  return data.release();
 }
 
-BOOL AfxLoadString(UINT id, std::string& text) {
-  text.clear();
-  if (g_table == nullptr) return FALSE;
-  for (size_t i = 0; i < g_table->stringCount; ++i) {
-    if (g_table->strings[i].id == id) {
-      text = g_table->strings[i].text;
-      return TRUE;
-    }
-  }
-  return FALSE;
-}
+void AfxDeleteIcon(HICON icon) { delete icon; }
 
-HICON AfxLoadIcon(UINT id) {
-  auto& cache = IconCache();
-  if (auto it = cache.find(id); it != cache.end()) return it->second.get();
-  if (g_table == nullptr) return nullptr;
-  for (size_t i = 0; i < g_table->iconCount; ++i) {
-    const CIconResource& resource = g_table->icons[i];
-    if (resource.id != id) continue;
-    auto data = std::make_unique<CIconData>();
-    data->data = resource.data;
-    data->size = resource.size;
-    for (const IcoEntry& e : ReadIcoDirectory(resource.data, resource.size)) data->sizes.push_back(e.size);
-    if (data->sizes.empty()) return nullptr;
-    data->bigIcon = MakeIcon(*data, ::GetSystemMetrics(SM_CXICON));
-    data->smallIcon = MakeIcon(*data, ::GetSystemMetrics(SM_CXSMICON));
-    if (data->bigIcon == nullptr) return nullptr;
-    return (cache[id] = std::move(data)).get();
-  }
-  return nullptr;
-}
-
-int AfxGetIconImageCount(HICON icon) { return icon ? static_cast<int>(icon->sizes.size()) : 0; }
-
-int AfxGetIconImageSize(HICON icon, int i) {
-  return icon && i >= 0 && i < AfxGetIconImageCount(icon) ? icon->sizes[i] : 0;
-}
+const std::vector<int>& AfxIconImageSizes(HICON icon) { return icon->sizes; }
 
 ::HICON AfxSystemIcon(HICON icon, int size) {
   if (icon == nullptr) return nullptr;

@@ -5,12 +5,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/afx_dialog.h"
 #include "platform/afx_resources.h"
 #include "platform/afx_wnd.h"
+#include "platform/common/port_automation.h"
+#include "platform/common/port_dc.h"
+#include "platform/common/port_winapp.h"
 #include "platform/common/port_windows.h"
+#include "winapi/utf16.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -51,22 +56,23 @@ struct CIconData {
 
 // A device context: a window being painted (hwnd set, ps filled by
 // BeginPaint), a printer, or a memory bitmap a page is drawn on.
-struct CPaintContext {
+struct CPaintContext : CPrintDocument {
   ::HDC hdc = nullptr;
   ::HWND hwnd = nullptr;
   PAINTSTRUCT ps{};
   bool printer = false;
-  bool inDoc = false;
-  bool inPage = false;
-  int pagesStarted = 0;
-  double paperWidth = 0, paperHeight = 0;  // points, of the pages that follow
   std::wstring output;                     // a printer's output file, or empty
   std::vector<unsigned char> devmode;      // a printer's DEVMODEW, for its paper
 };
 
-std::wstring AfxWide(const char* utf8);
-std::wstring AfxWide(const std::string& utf8);
-std::string AfxUtf8(const wchar_t* wide, int length = -1);
+// The system's UTF-16 of UTF-8 text up to its first NUL, and the UTF-8 of
+// UTF-16 text (length units, or up to its NUL for -1); nullptr is "".
+inline std::wstring AfxWide(const char* utf8) { return WideText(utf8 ? utf8 : ""); }
+inline std::wstring AfxWide(const std::string& utf8) { return AfxWide(utf8.c_str()); }
+inline std::string AfxUtf8(const wchar_t* wide, int length = -1) {
+  if (wide == nullptr) return std::string();
+  return Utf8Text(length < 0 ? std::wstring_view(wide) : std::wstring_view(wide, static_cast<size_t>(length)));
+}
 
 // The module of the program, for classes and templates.
 HINSTANCE AfxInstance();
@@ -74,8 +80,6 @@ HINSTANCE AfxInstance();
 // Registers the window classes and the hooks the platform needs, once.
 void AfxEnsureWindowSystem();
 
-// The executable's file name without folder and extension.
-std::string AfxExecutableName();
 // The program's file, with its folder.
 std::wstring AfxProgramPath();
 
@@ -91,14 +95,6 @@ void AfxUnbindHwnd(CWndImpl* impl);
 
 // The system's icon at the size asked for (32: large, 16: small).
 ::HICON AfxSystemIcon(HICON icon, int size);
-
-// The modal dialog observer, or nothing.
-void AfxNotifyModalDialog(CDialogEx& dialog);
-
-// Asks the popup-menu presenter for pWnd's window menu when one is set:
-// TRUE with *chosen the id (0: dismissed); FALSE when the person's menu is
-// to open.
-BOOL AfxPresentWindowMenu(CWnd* pWnd, UINT* chosen);
 
 // The dialogs made by CDialogEx::Create that are open, which
 // AfxPumpMessages gives the dialog keys to.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "sheet/win32/sheet_gdi_painter.h"
+#include "winapi/utf16.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -87,7 +88,7 @@ const Reference& ReferenceOf(SheetFont font) {
 class GdiTextMeasurer final : public TextMeasurer {
  public:
   TextExtent Measure(SheetFont face, double size, std::string_view utf8) const override {
-    const std::wstring text = SheetWide(utf8);
+    const std::wstring text = WideText(utf8);
     double advance = 0;
     for (double a : SheetAdvances(face, text)) advance += a / 1000.0 * size;
     const Reference& reference = ReferenceOf(face);
@@ -117,14 +118,6 @@ const std::wstring& SheetGdiFamily(SheetFont font) {
   return font == SheetFont::kGothic ? gothic : mincho;
 }
 
-std::wstring SheetWide(std::string_view utf8) {
-  if (utf8.empty()) return std::wstring();
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring out(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
-  return out;
-}
-
 std::vector<double> SheetAdvances(SheetFont font, const std::wstring& text) {
   std::vector<double> advances(text.size(), 0.0);
   if (text.empty()) return advances;
@@ -143,15 +136,7 @@ std::vector<double> SheetAdvances(SheetFont font, const std::wstring& text) {
 
 bool GdiSheetFontsAvailable() { return !SheetGdiFamily(SheetFont::kGothic).empty(); }
 
-std::string GdiSheetFontFamily(SheetFont font) {
-  const std::wstring& family = SheetGdiFamily(font);
-  if (family.empty()) return std::string();
-  const int n = WideCharToMultiByte(CP_UTF8, 0, family.c_str(), static_cast<int>(family.size()), nullptr, 0,
-                                    nullptr, nullptr);
-  std::string out(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, family.c_str(), static_cast<int>(family.size()), out.data(), n, nullptr, nullptr);
-  return out;
-}
+std::string GdiSheetFontFamily(SheetFont font) { return Utf8Text(SheetGdiFamily(font)); }
 
 std::unique_ptr<TextMeasurer> MakeGdiTextMeasurer() { return std::make_unique<GdiTextMeasurer>(); }
 

@@ -18,9 +18,6 @@ void LoadSheetFontsBesideProgram();
 // The installed family of a face (UTF-16), empty when none is.
 const std::wstring& SheetGdiFamily(SheetFont font);
 
-// UTF-8 -> UTF-16.
-std::wstring SheetWide(std::string_view utf8);
-
 // The advance of each UTF-16 unit of text, in thousandths of an em, from
 // the face's design metrics.
 std::vector<double> SheetAdvances(SheetFont font, const std::wstring& text);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "sheet/win32/sheet_gdi_fonts.h"
+#include "winapi/utf16.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -82,7 +83,7 @@ void PaintSheetPageGdi(HDC__* dc, const SheetPage& page, int u) {
                          SheetGdiFamily(text.font).c_str());
     SelectObject(dc, font);
     SetTextColor(dc, InkColour(text.ink));
-    const std::wstring wide = SheetWide(text.text);
+    const std::wstring wide = WideText(text.text);
     // Each glyph where the design advances put it, as the layout measured.
     const std::vector<double> advances = SheetAdvances(text.font, wide);
     std::vector<INT> dx(wide.size());

@@ -8,8 +8,9 @@
 
 #include "engine/text_stream.h"
 #include "sheet/win32/sheet_pdf_printer.h"
-#include "sheet/win32/sheet_gdi_fonts.h"
 #include "sheet/win32/sheet_gdi_painter.h"
+#include "winapi/printer_page.h"
+#include "winapi/utf16.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -32,52 +33,16 @@ std::wstring PdfPrinterName() {
   return L"Microsoft Print to PDF";
 }
 
-// The printer's DEVMODEW, empty when the printer is not installed.
-std::vector<unsigned char> PrinterMode(const std::wstring& printer) {
-  std::vector<unsigned char> bytes;
-  HANDLE handle = nullptr;
-  if (!OpenPrinterW(const_cast<wchar_t*>(printer.c_str()), &handle, nullptr)) return bytes;
-  const LONG size = DocumentPropertiesW(nullptr, handle, const_cast<wchar_t*>(printer.c_str()), nullptr, nullptr, 0);
-  if (size > 0) {
-    bytes.resize(static_cast<size_t>(size));
-    if (DocumentPropertiesW(nullptr, handle, const_cast<wchar_t*>(printer.c_str()),
-                            reinterpret_cast<DEVMODEW*>(bytes.data()), nullptr, DM_OUT_BUFFER) != IDOK)
-      bytes.clear();
-  }
-  ClosePrinter(handle);
-  return bytes;
-}
-
-// The page's paper, in tenths of a millimetre, turned for landscape.
-void SetPaper(DEVMODEW* mode, const SheetPage& page) {
-  const bool landscape = page.width > page.height;
-  const double shortSide = landscape ? page.height : page.width, longSide = landscape ? page.width : page.height;
-  mode->dmFields |= DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH | DM_ORIENTATION;
-  mode->dmPaperSize = DMPAPER_USER;
-  mode->dmPaperWidth = static_cast<short>(shortSide * 254.0 / 72.0 + 0.5);
-  mode->dmPaperLength = static_cast<short>(longSide * 254.0 / 72.0 + 0.5);
-  mode->dmOrientation = landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
-}
-
-void SetPointUnits(HDC dc) {
-  SetGraphicsMode(dc, GM_ADVANCED);
-  const XFORM form{static_cast<FLOAT>(GetDeviceCaps(dc, LOGPIXELSX) / 72.0 / kUnitsPerPoint), 0, 0,
-                   static_cast<FLOAT>(GetDeviceCaps(dc, LOGPIXELSY) / 72.0 / kUnitsPerPoint),
-                   -static_cast<FLOAT>(GetDeviceCaps(dc, PHYSICALOFFSETX)),
-                   -static_cast<FLOAT>(GetDeviceCaps(dc, PHYSICALOFFSETY))};
-  SetWorldTransform(dc, &form);
-}
-
 // Prints the pages to path. False when the printer is missing or refused.
 bool PrintPages(const std::wstring& printer, const std::wstring& path, const SheetLayout& layout,
                 std::string_view title, const SheetPageDone& pageDone) {
-  std::vector<unsigned char> modeBytes = PrinterMode(printer);
+  std::vector<unsigned char> modeBytes = PrinterDeviceMode(printer);
   if (modeBytes.empty()) return false;
-  auto* mode = reinterpret_cast<DEVMODEW*>(modeBytes.data());
-  SetPaper(mode, layout.pages.front());
+  const auto* mode = reinterpret_cast<const DEVMODEW*>(modeBytes.data());
+  SetDeviceModePaper(modeBytes, layout.pages.front().width, layout.pages.front().height);
   HDC dc = CreateDCW(L"WINSPOOL", printer.c_str(), nullptr, mode);
   if (dc == nullptr) return false;
-  const std::wstring name = SheetWide(title);
+  const std::wstring name = WideText(title);
   DOCINFOW info{};
   info.cbSize = sizeof info;
   info.lpszDocName = name.c_str();
@@ -85,14 +50,14 @@ bool PrintPages(const std::wstring& printer, const std::wstring& path, const She
   bool ok = StartDocW(dc, &info) > 0;
   for (size_t k = 0; ok && k < layout.pages.size(); ++k) {
     if (k > 0) {
-      SetPaper(mode, layout.pages[k]);
+      SetDeviceModePaper(modeBytes, layout.pages[k].width, layout.pages[k].height);
       ok = ResetDCW(dc, mode) != nullptr;
     }
     if (!ok || StartPage(dc) <= 0) {
       ok = false;
       break;
     }
-    SetPointUnits(dc);
+    SetPagePointUnits(dc, kUnitsPerPoint);
     PaintSheetPageGdi(dc, layout.pages[k], kUnitsPerPoint);
     ok = EndPage(dc) > 0;
     if (ok && pageDone && !pageDone(k + 1)) break;
@@ -108,7 +73,7 @@ bool PrintPages(const std::wstring& printer, const std::wstring& path, const She
 
 }  // namespace
 
-bool SheetPdfPrinterAvailable() { return !PrinterMode(PdfPrinterName()).empty(); }
+bool SheetPdfPrinterAvailable() { return !PrinterDeviceMode(PdfPrinterName()).empty(); }
 
 bool WriteSheetPdfByPrinter(ByteSink& sink, const SheetLayout& layout, std::string_view title,
                    const SheetPageDone& pageDone) {

@@ -26,6 +26,8 @@ ours="${inc}\""
 qt="${inc}<Q"
 
 rule '^engine/' '' "${ours}([^e]|e[^n]|en[^g])" "engine/ includes nothing of ours outside the engine"
+rule '^winapi/' '' "${qt}|${ours}([^w]|w[^i]|wi[^n])" \
+  "winapi/ (the Windows API's helpers below every layer) includes nothing of ours outside itself"
 rule '^platform/' '' "${ours}(engine|sheet|commands|app|cli|web)/" \
   "platform/ includes nothing above it: no engine, sheet, commands or program header"
 rule '^sheet/' '^sheet/(qt|win32)/' "${qt}|${ours}(commands|app|cli|platform)/" \
