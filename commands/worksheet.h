@@ -100,9 +100,9 @@ class WorksheetMaker {
   struct Kept;
   // The step choice names, with its limits; null when it names none.
   const Step* MadeStep(const StepChoice& choice);
-  // The problems of a pick (choices' values; the step's limits applied),
-  // picked again only when what they are picked by has changed; none with
-  // the refusal in *refused.
+  // The problems of the pick sheet names (its step's limits applied),
+  // picked again only when what picks them has changed; none with the
+  // refusal in *refused.
   SheetProblems Pick(const ProblemSettings& settings, const SheetRequest& sheet, SheetPages* refused);
   // The installed exporter's measurer, keeping its measures; null when it
   // has no fonts (the sheet is then refused before anything is measured).
