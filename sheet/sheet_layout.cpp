@@ -239,9 +239,16 @@ Term DescribedAnswer(int numerator, int denominator, bool mixed) {
   return Term::Mixed(m.whole, std::abs(m.numerator), m.denominator);
 }
 
+// Room for the longest row of a problem or of an answer, three mixed
+// numbers (three pieces each) and three signs (three each): the layout
+// makes both rows of every problem to choose its sizes, each without
+// growing.
+constexpr size_t kRowPieces = 3 * 3 + 3 * 3;
+
 // "c/g ＋ j/i ＝", the problem as the sheet shows it: its terms and signs.
 std::vector<Piece> ProblemPieces(const SheetProblem& p) {
   std::vector<Piece> row;
+  row.reserve(kRowPieces);
   for (int k = 0; k < p.termCount; ++k) {
     if (k > 0) AddSign(row, SignText(p.ops[k - 1]));
     AddItem(row, WorkTerm(p.terms[k]));
@@ -254,6 +261,7 @@ std::vector<Piece> ProblemPieces(const SheetProblem& p) {
 // second in parentheses (SheetProblem::allForms).
 std::vector<Piece> AnswerPieces(const SheetProblem& p, bool mixed) {
   std::vector<Piece> row;
+  row.reserve(kRowPieces);
   if (p.described && !p.allForms) {
     AddItem(row, WorkTerm(DescribedAnswer(p.work.answerNumerator, p.work.answerDenominator, mixed)));
     return row;
