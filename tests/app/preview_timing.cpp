@@ -270,8 +270,9 @@ bool FormPick(int rounds) {
   return true;
 }
 
-// A pick of 10 000 problems from step id with its largest denominators: a
-// key in 分母の最大 each round (99, 98, ...: a new count each time).
+// A pick of 10 000 problems from step id at its largest denominators: a
+// key in the largest denominator D each round (98, 97, ...: a new count
+// each time).
 bool StepPick(const char* id, int rounds) {
   std::vector<Answer> keys;
   bool answered = true;
@@ -297,7 +298,7 @@ bool StepPick(const char* id, int rounds) {
     }
   });
   if (!answered) return false;
-  const std::string what = std::string("step ") + id + ", a key in 分母の最大 (98, 97, ...)";
+  const std::string what = std::string("step ") + id + ", a key in the largest denominator D (98, 97, ...)";
   PrintAnswers(what.c_str(), keys);
   return true;
 }
