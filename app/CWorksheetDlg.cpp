@@ -339,7 +339,7 @@ bool CWorksheetDlg::ReadRequest(WorksheetRequest* request) {
 void CWorksheetDlg::UpdateCounter() {
   if (m_bCounted && SameStep(m_choices, m_counted)) return;
   const WorksheetStepCheck check = CheckWorksheetStep(m_choices);
-  m_strCounter = check.accepted ? WorksheetCounterText(m_settings, check.step) : std::string();
+  m_strCounter = check.accepted ? m_maker.CounterText(m_settings, check.step) : std::string();
   m_counted = m_choices;
   m_bCounted = true;
 }
@@ -349,7 +349,7 @@ void CWorksheetDlg::RefreshPreview() {
   UpdateCounter();
   const WorksheetCheck check = CheckWorksheetChoices(m_choices);
   WorksheetBuild build;
-  if (check.accepted) build = BuildWorksheet(m_settings, check.request);
+  if (check.accepted) build = m_maker.Build(m_settings, check.request);
   ++m_nLayouts;
   if (!check.accepted || !build.accepted) {
     m_strRefusal = check.accepted ? build.message : std::string(MessageText(check.message));

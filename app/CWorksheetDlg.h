@@ -100,6 +100,9 @@ class CWorksheetDlg : public CDialogEx {
   bool ReadRequest(WorksheetRequest* request);
 
   CStoppableCommand m_command;  // writing the PDF
+  // Lays the sheet out and counts its problems, keeping what a change of
+  // the choices leaves as it was.
+  WorksheetMaker m_maker;
   std::unique_ptr<CWorksheetPageSource> m_pPages;
   std::string m_strCounter;  // the count line of the pick's source
   // The step and limit texts m_strCounter was counted for.

@@ -8,16 +8,16 @@
 
 namespace vestro {
 
-int CWorksheetPageSource::GetPageCount() const { return static_cast<int>(GetLayout().pages.size()); }
+int CWorksheetPageSource::GetPageCount() const { return static_cast<int>(m_pPages->GetPageCount()); }
 
 CPageSize CWorksheetPageSource::GetPageSize(int nPage) const {
-  const SheetPage& page = GetLayout().pages.at(static_cast<size_t>(nPage));
+  const SheetPage& page = m_pPages->GetPage(static_cast<size_t>(nPage));
   return CPageSize{page.width, page.height};
 }
 
 void CWorksheetPageSource::PaintPage(int nPage, CDC* pDC) const {
   if (const CSheetExporter* exporter = GetSheetExporter())
-    exporter->PaintPage(GetLayout().pages.at(static_cast<size_t>(nPage)), *pDC);
+    exporter->PaintPage(m_pPages->GetPage(static_cast<size_t>(nPage)), *pDC);
 }
 
 PrintOutcome PrintWorksheet(CDC& dc, const CPageSource& pages, int fromPage, int toPage, const std::string& docName) {

@@ -11,16 +11,16 @@
 
 namespace vestro {
 
-// A worksheet's laid-out pages as the preview control and a printer take
-// them, each page painted by the installed sheet exporter
-// (sheet/sheet_exporter.h) on whatever device context it is given.
+// A worksheet's pages as the preview control and a printer take them, each
+// page drawn when it is asked for and painted by the installed sheet
+// exporter (sheet/sheet_exporter.h) on whatever device context it is given.
 class CWorksheetPageSource final : public CPageSource {
  public:
   explicit CWorksheetPageSource(std::unique_ptr<WorksheetPages> pages) : m_pPages(std::move(pages)) {}
   int GetPageCount() const override;
   CPageSize GetPageSize(int nPage) const override;
   void PaintPage(int nPage, CDC* pDC) const override;
-  // The laid-out sheet the pages are drawn from.
+  // Every page of the sheet drawn (WorksheetPages::GetLayout).
   [[nodiscard]] const SheetLayout& GetLayout() const { return m_pPages->GetLayout(); }
 
  private:

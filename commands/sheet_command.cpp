@@ -148,11 +148,12 @@ std::string StepPickNote(const StepChoice& step, uint64_t pickCount, uint64_t se
 }
 
 // The versions of a step's sheet, as LayOutSheetPick describes them: each
-// a pick from the step with its limits, answered in every form. An id that
-// names no step gives versions without problems.
-void PickStepVersions(const SheetRequest& sheet, std::vector<SheetVersion>* versions) {
+// a pick from the step with its limits (made here unless made is given),
+// answered in every form. An id that names no step gives versions without problems.
+void PickStepVersions(const SheetRequest& sheet, const Step* made, std::vector<SheetVersion>* versions) {
   const StepChoice& choice = *sheet.step;
-  const std::unique_ptr<Step> step = MakeStep(choice.id, choice.limits);
+  const std::unique_ptr<Step> own = made == nullptr ? MakeStep(choice.id, choice.limits) : nullptr;
+  const Step* step = made == nullptr ? own.get() : made;
   const int count = sheet.versions;  // 1 .. kMaxSheetVersions, checked by the callers
   const std::string note = StepPickNote(choice, sheet.pickCount, sheet.seed, count);
   for (int k = 0; k < count; ++k) {
@@ -165,35 +166,34 @@ void PickStepVersions(const SheetRequest& sheet, std::vector<SheetVersion>* vers
   }
 }
 
-// The versions of a pick: from the step the request names, else from the
-// settings. False with the refusal in *refused as PickVersions.
-bool PickSheetVersions(const ProblemSettings& settings, const SheetRequest& sheet,
+// The versions of a pick: from the step the request names (made, or made
+// here when null), else from the settings. False with the refusal in
+// *refused as PickVersions.
+bool PickSheetVersions(const ProblemSettings& settings, const SheetRequest& sheet, const Step* made,
                        std::vector<SheetVersion>* versions, SheetPages* refused) {
   if (!sheet.step) return PickVersions(settings, sheet, versions, refused);
-  PickStepVersions(sheet, versions);
+  PickStepVersions(sheet, made, versions);
   return true;
 }
 
-// The request a sheet is laid out and titled by: a step's sheet without a
-// title of its own takes the step's name.
-SheetRequest TitledRequest(const SheetRequest& sheet) {
-  SheetRequest titled = sheet;
-  if (!sheet.step || !sheet.options.title.empty()) return titled;
-  if (const StepTextEntry* text = StepText(sheet.step->id)) titled.options.title = text->name;
-  return titled;
-}
-
-// The versions laid out, or the refusal: no usable problem, too many, no
-// Japanese font, a layout the paper cannot hold.
-SheetPages LayOutVersions(const std::vector<SheetVersion>& versions, const SheetRequest& sheet) {
-  SheetPages pages;
+// Why versions cannot be laid out before any of them is measured: no usable
+// problem, too many, no Japanese font.
+std::optional<CommandMessage> VersionsRefusal(const std::vector<SheetVersion>& versions) {
   for (const SheetVersion& version : versions) {
-    if (version.problems.empty()) return pages.Refuse(CommandMessage::kSheetNoProblems);
-    if (version.problems.size() > kMaxSheetProblems) return pages.Refuse(CommandMessage::kSheetTooManyProblems);
+    if (version.problems.empty()) return CommandMessage::kSheetNoProblems;
+    if (version.problems.size() > kMaxSheetProblems) return CommandMessage::kSheetTooManyProblems;
   }
   const CSheetExporter* exporter = GetSheetExporter();
-  if (exporter == nullptr || !exporter->FontsAvailable()) return pages.Refuse(CommandMessage::kSheetFontMissing);
-  pages.layout = LayoutSheet(versions, sheet.options, *exporter->MakeMeasurer());
+  if (exporter == nullptr || !exporter->FontsAvailable()) return CommandMessage::kSheetFontMissing;
+  return std::nullopt;
+}
+
+// The versions laid out, or the refusal: VersionsRefusal's, or a layout the
+// paper cannot hold.
+SheetPages LayOutVersions(const std::vector<SheetVersion>& versions, const SheetRequest& sheet) {
+  SheetPages pages;
+  if (const auto refused = VersionsRefusal(versions)) return pages.Refuse(*refused);
+  pages.layout = LayoutSheet(versions, sheet.options, *GetSheetExporter()->MakeMeasurer());
   if (pages.layout.error != SheetLayoutError::kNone) return pages.Refuse(CommandMessage::kSheetTooSmall);
   pages.laidOut = true;
   return pages;
@@ -277,7 +277,7 @@ CommandResult RunSheet(const ProblemSettings& settings, const SheetRequest& requ
   const SheetRequest sheet = settings.m_strInputFile.empty() ? TitledRequest(request) : request;
   if (settings.m_strInputFile.empty()) {
     SheetPages refused;
-    if (!PickSheetVersions(settings, sheet, &versions, &refused)) return ShowRefusal(refused);
+    if (!PickSheetVersions(settings, sheet, nullptr, &versions, &refused)) return ShowRefusal(refused);
     if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
   } else {
     if (settings.m_strOutputFile.empty()) return ShowMessage(CommandMessage::kOutputNameMissing);
@@ -292,22 +292,66 @@ CommandResult RunSheet(const ProblemSettings& settings, const SheetRequest& requ
 
 SheetPages LayOutSheetFile(const ProblemSettings& settings, const SheetRequest& sheet) {
   SheetPages pages;
-  if (settings.m_strInputFile.empty()) return pages.Refuse(CommandMessage::kInputNameMissing);
-  CInputFile input;
-  std::vector<SheetVersion> versions;
-  if (const auto refused = ReadSheetFile(settings.m_strInputFile, input, &versions)) {
-    return pages.Refuse(*refused);
-  }
-  return LayOutVersions(versions, sheet);
+  const SheetProblems problems = ReadSheetProblems(settings, sheet, &pages);
+  return problems.versions ? LayOutVersions(*problems.versions, problems.sheet) : pages;
 }
 
 SheetPages LayOutSheetPick(const ProblemSettings& settings, const SheetRequest& request) {
   SheetPages pages;
-  if (!VersionsInRange(request)) return pages.Refuse(CommandMessage::kSheetVersionsField);
-  const SheetRequest sheet = TitledRequest(request);
-  std::vector<SheetVersion> versions;
-  if (!PickSheetVersions(settings, sheet, &versions, &pages)) return pages;
-  return LayOutVersions(versions, sheet);
+  const SheetProblems problems = PickSheetProblems(settings, request, nullptr, &pages);
+  return problems.versions ? LayOutVersions(*problems.versions, problems.sheet) : pages;
+}
+
+SheetRequest TitledRequest(const SheetRequest& sheet) {
+  SheetRequest titled = sheet;
+  if (!sheet.step || !sheet.options.title.empty()) return titled;
+  if (const StepTextEntry* text = StepText(sheet.step->id)) titled.options.title = text->name;
+  return titled;
+}
+
+SheetProblems PickSheetProblems(const ProblemSettings& settings, const SheetRequest& request, const Step* step,
+                                SheetPages* refused) {
+  SheetProblems problems;
+  if (!VersionsInRange(request)) {
+    refused->Refuse(CommandMessage::kSheetVersionsField);
+    return problems;
+  }
+  problems.sheet = TitledRequest(request);
+  auto versions = std::make_shared<std::vector<SheetVersion>>();
+  if (PickSheetVersions(settings, problems.sheet, step, versions.get(), refused)) problems.versions = std::move(versions);
+  return problems;
+}
+
+SheetProblems ReadSheetProblems(const ProblemSettings& settings, const SheetRequest& sheet, SheetPages* refused) {
+  SheetProblems problems;
+  problems.sheet = sheet;
+  if (settings.m_strInputFile.empty()) {
+    refused->Refuse(CommandMessage::kInputNameMissing);
+    return problems;
+  }
+  CInputFile input;
+  auto versions = std::make_shared<std::vector<SheetVersion>>();
+  if (const auto failed = ReadSheetFile(settings.m_strInputFile, input, versions.get())) {
+    refused->Refuse(*failed);
+    return problems;
+  }
+  problems.versions = std::move(versions);
+  return problems;
+}
+
+std::unique_ptr<PlannedSheet> PlanSheet(const SheetProblems& problems, std::shared_ptr<const TextMeasurer> measurer,
+                                        SheetPages* refused) {
+  if (const auto failed = VersionsRefusal(*problems.versions)) {
+    refused->Refuse(*failed);
+    return nullptr;
+  }
+  if (measurer == nullptr) measurer = GetSheetExporter()->MakeMeasurer();
+  auto planned = std::make_unique<PlannedSheet>(problems.versions, problems.sheet.options, std::move(measurer));
+  if (planned->Plan().Error() != SheetLayoutError::kNone) {
+    refused->Refuse(CommandMessage::kSheetTooSmall);
+    return nullptr;
+  }
+  return planned;
 }
 
 }  // namespace vestro

@@ -4,13 +4,16 @@
 // QGuiApplication the fonts and the PDF writer need.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands/messages.h"
 #include "commands/problem_settings.h"
 #include "commands/sheet_request.h"
 #include "engine/generator.h"
+#include "engine/step.h"
 #include "sheet/sheet_layout.h"
 
 namespace vestro {
@@ -70,5 +73,56 @@ struct SheetPages {
 // problem for its limits (or an id that names none) is refused as having
 // no problems.
 [[nodiscard]] SheetPages LayOutSheetPick(const ProblemSettings& settings, const SheetRequest& sheet);
+
+// The request a sheet is laid out and titled by: a step's sheet without a
+// title of its own takes the step's name.
+[[nodiscard]] SheetRequest TitledRequest(const SheetRequest& sheet);
+
+// A sheet's problems, every version's, as LayOutSheetPick or LayOutSheetFile
+// gathers them before laying them out, and the request they are laid out by
+// (TitledRequest for a pick). No versions when they were refused.
+struct SheetProblems {
+  SheetRequest sheet;
+  std::shared_ptr<const std::vector<SheetVersion>> versions;
+};
+
+// The problems of LayOutSheetPick, or none with its refusal in *refused.
+// step, when not null, is the step sheet.step names already made with its
+// limits, so that it is not made again.
+[[nodiscard]] SheetProblems PickSheetProblems(const ProblemSettings& settings, const SheetRequest& sheet,
+                                              const Step* step, SheetPages* refused);
+// The problems of LayOutSheetFile, or none with its refusal in *refused.
+[[nodiscard]] SheetProblems ReadSheetProblems(const ProblemSettings& settings, const SheetRequest& sheet,
+                                              SheetPages* refused);
+
+// A sheet's layout planned (SheetPlan), each page drawn when asked for, with
+// the problems, options and measurer the plan refers to.
+class PlannedSheet {
+ public:
+  PlannedSheet(std::shared_ptr<const std::vector<SheetVersion>> versions, const SheetOptions& options,
+               std::shared_ptr<const TextMeasurer> measurer)
+      : m_versions(std::move(versions)),
+        m_options(options),
+        m_measurer(std::move(measurer)),
+        m_plan(*m_versions, m_options, *m_measurer) {}
+  PlannedSheet(const PlannedSheet&) = delete;
+  PlannedSheet& operator=(const PlannedSheet&) = delete;
+
+  [[nodiscard]] const SheetPlan& Plan() const { return m_plan; }
+
+ private:
+  std::shared_ptr<const std::vector<SheetVersion>> m_versions;
+  SheetOptions m_options;
+  std::shared_ptr<const TextMeasurer> m_measurer;
+  SheetPlan m_plan;  // last: it refers to the members above
+};
+
+// The gathered problems (with versions) planned, refused as LayOutSheetPick
+// refuses them once gathered: no usable problem, too many, no Japanese font,
+// a layout the paper cannot hold (null, the refusal in *refused). Measured
+// by measurer, or when it is null by the installed exporter's.
+[[nodiscard]] std::unique_ptr<PlannedSheet> PlanSheet(const SheetProblems& problems,
+                                                      std::shared_ptr<const TextMeasurer> measurer,
+                                                      SheetPages* refused);
 
 }  // namespace vestro

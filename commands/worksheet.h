@@ -2,7 +2,7 @@
 // as the sheet command lays them out, and the PDF of the same pages. No
 // window and no device context here: the window reads its controls, calls
 // these, and hands the pages to its preview and printer
-// (app/worksheet_page_source.h).
+// (app/worksheet_print.h).
 #pragma once
 
 #include <memory>
@@ -10,23 +10,36 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "commands/messages.h"
 #include "commands/problem_settings.h"
+#include "commands/sheet_command.h"
 #include "commands/worksheet_choices.h"
 #include "sheet/sheet_layout.h"
 
 namespace vestro {
 
-// A worksheet's laid-out pages, every version's.
+// A worksheet's pages, every version's, each drawn from the sheet's plan
+// when it is first asked for: the preview of a long sheet draws only the
+// page it shows. The last few pages drawn are kept.
 class WorksheetPages {
  public:
-  explicit WorksheetPages(SheetLayout layout) : m_layout(std::move(layout)) {}
-  // The laid-out sheet the pages are drawn from.
-  [[nodiscard]] const SheetLayout& GetLayout() const { return m_layout; }
+  explicit WorksheetPages(std::unique_ptr<PlannedSheet> sheet);
+  ~WorksheetPages();
+
+  [[nodiscard]] size_t GetPageCount() const { return m_sheet->Plan().PageCount(); }
+  // Page k (0-based; std::out_of_range from GetPageCount() on), the same as
+  // GetLayout().pages[k]; the reference holds until the next call.
+  [[nodiscard]] const SheetPage& GetPage(size_t k) const;
+  // The laid-out sheet, every page drawn (on the first call), as the sheet
+  // command lays it out for the same choices.
+  [[nodiscard]] const SheetLayout& GetLayout() const;
 
  private:
-  SheetLayout m_layout;
+  std::unique_ptr<PlannedSheet> m_sheet;
+  mutable std::vector<std::pair<size_t, SheetPage>> m_kept;  // the pages drawn last, the newest last
+  mutable std::optional<SheetLayout> m_layout;
 };
 
 struct WorksheetBuild {
@@ -65,6 +78,38 @@ CommandResult RunSaveWorksheet(const ProblemSettings& settings, const WorksheetR
 // settings' values a step takes are refused, or the step is not made.
 [[nodiscard]] std::string WorksheetCounterText(const ProblemSettings& settings,
                                                const std::optional<StepChoice>& step);
+
+// BuildWorksheet and WorksheetCounterText with the same results, for a
+// window whose choices change one at a time: what a change leaves as it was
+// is kept from one call to the next instead of being made again. Kept: the
+// problems last picked (a change of how the sheet is laid out lays out the
+// same problems), the step last made (its count and its pick take the same
+// one), the counts of steps' limits counted before, and the measures of the
+// texts laid out.
+class WorksheetMaker {
+ public:
+  WorksheetMaker();
+  ~WorksheetMaker();
+  WorksheetMaker(const WorksheetMaker&) = delete;
+  WorksheetMaker& operator=(const WorksheetMaker&) = delete;
+
+  [[nodiscard]] WorksheetBuild Build(const ProblemSettings& settings, const WorksheetRequest& request);
+  [[nodiscard]] std::string CounterText(const ProblemSettings& settings, const std::optional<StepChoice>& step);
+
+ private:
+  struct Kept;
+  // The step choice names, with its limits; null when it names none.
+  const Step* MadeStep(const StepChoice& choice);
+  // The problems of the pick sheet names (its step's limits applied),
+  // picked again only when what picks them has changed; none with the
+  // refusal in *refused.
+  SheetProblems Pick(const ProblemSettings& settings, const SheetRequest& sheet, SheetPages* refused);
+  // The installed exporter's measurer, keeping its measures; null when it
+  // has no fonts (the sheet is then refused before anything is measured).
+  std::shared_ptr<const TextMeasurer> Measurer();
+
+  std::unique_ptr<Kept> m_kept;
+};
 
 // The title a new sheet has.
 [[nodiscard]] std::string DefaultWorksheetTitle();

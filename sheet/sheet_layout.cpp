@@ -239,9 +239,16 @@ Term DescribedAnswer(int numerator, int denominator, bool mixed) {
   return Term::Mixed(m.whole, std::abs(m.numerator), m.denominator);
 }
 
+// Room for the longest row of a problem or of an answer, three mixed
+// numbers (three pieces each) and three signs (three each): the layout
+// makes both rows of every problem to choose its sizes, each without
+// growing.
+constexpr size_t kRowPieces = 3 * 3 + 3 * 3;
+
 // "c/g ＋ j/i ＝", the problem as the sheet shows it: its terms and signs.
 std::vector<Piece> ProblemPieces(const SheetProblem& p) {
   std::vector<Piece> row;
+  row.reserve(kRowPieces);
   for (int k = 0; k < p.termCount; ++k) {
     if (k > 0) AddSign(row, SignText(p.ops[k - 1]));
     AddItem(row, WorkTerm(p.terms[k]));
@@ -254,6 +261,7 @@ std::vector<Piece> ProblemPieces(const SheetProblem& p) {
 // second in parentheses (SheetProblem::allForms).
 std::vector<Piece> AnswerPieces(const SheetProblem& p, bool mixed) {
   std::vector<Piece> row;
+  row.reserve(kRowPieces);
   if (p.described && !p.allForms) {
     AddItem(row, WorkTerm(DescribedAnswer(p.work.answerNumerator, p.work.answerDenominator, mixed)));
     return row;
@@ -374,29 +382,34 @@ class Layouter {
            const TextMeasurer& measurer)
       : versions_(versions), o_(options), metrics_(measurer), frame_(MakeFrame(options)) {}
 
-  SheetLayout Run() {
-    SheetLayout layout;
-    if (!ChooseSizes()) {
-      layout.error = SheetLayoutError::kTooSmall;
-      return layout;
+  // Chooses the sizes and counts every version's pages; false when the
+  // paper cannot hold the sheet.
+  bool Plan() {
+    if (!ChooseSizes()) return false;
+    size_t first = 0;
+    for (const SheetVersion& version : versions_) {
+      firstPages_.push_back(first);
+      first += PagesOf(version) * (o_.answers == SheetAnswers::kPages ? 2 : 1);
     }
-    layout.digitSize = size_;
-    for (size_t v = 0; v < versions_.size(); ++v) {
-      const SheetVersion& version = versions_[v];
-      const size_t pages = (version.problems.size() + o_.perPage - 1) / o_.perPage;
-      const bool inlineAnswers = o_.answers == SheetAnswers::kInline;
-      for (size_t k = 0; k < pages; ++k) {
-        layout.pages.push_back(Page(static_cast<int>(v), k, SheetPageKind::kProblems, inlineAnswers));
-      }
-      if (o_.answers == SheetAnswers::kPages) {
-        for (size_t k = 0; k < pages; ++k) {
-          layout.pages.push_back(Page(static_cast<int>(v), k, SheetPageKind::kKey, true));
-        }
-      }
-    }
-    const int total = static_cast<int>(layout.pages.size());
-    for (int k = 0; k < total; ++k) AddFooter(layout.pages[k], k + 1, total);
-    return layout;
+    pageCount_ = first;
+    return true;
+  }
+
+  [[nodiscard]] double DigitSize() const { return size_; }
+  [[nodiscard]] size_t PageCount() const { return pageCount_; }
+
+  // Page k of the planned sheet: each version's problem pages, then with
+  // SheetAnswers::kPages its key's, with the footer numbering every page.
+  SheetPage PageAt(size_t k) {
+    const size_t v = static_cast<size_t>(std::upper_bound(firstPages_.begin(), firstPages_.end(), k) -
+                                         firstPages_.begin()) - 1;
+    const size_t pages = PagesOf(versions_[v]);
+    const size_t index = k - firstPages_[v];
+    const bool inlineAnswers = o_.answers == SheetAnswers::kInline;
+    SheetPage page = index < pages ? Page(static_cast<int>(v), index, SheetPageKind::kProblems, inlineAnswers)
+                                   : Page(static_cast<int>(v), index - pages, SheetPageKind::kKey, true);
+    AddFooter(page, static_cast<int>(k + 1), static_cast<int>(pageCount_));
+    return page;
   }
 
  private:
@@ -456,6 +469,11 @@ class Layouter {
   }
 
   static std::string Label(int k) { return "(" + Number(k) + ")"; }
+
+  // The problem pages of a version, as many as its key has.
+  size_t PagesOf(const SheetVersion& version) const {
+    return (version.problems.size() + o_.perPage - 1) / o_.perPage;
+  }
 
   // The area below a problem's row, where its working goes.
   SheetRect WorkingArea(const SheetRect& cell, double size) const {
@@ -632,9 +650,41 @@ class Layouter {
   double size_ = 0;         // digit size
   double working_ = 0;      // size of the working
   double labelWidth_ = 0;   // ems, label column with its gap
+  std::vector<size_t> firstPages_;  // of each version: the sheet's page it starts on
+  size_t pageCount_ = 0;
 };
 
 }  // namespace
+
+struct SheetPlan::Drawer {
+  Layouter layouter;
+};
+
+SheetPlan::SheetPlan(std::span<const SheetVersion> versions, const SheetOptions& options,
+                     const TextMeasurer& measurer)
+    : drawer_(new Drawer{Layouter(versions, options, measurer)}) {
+  if (!drawer_->layouter.Plan()) {
+    error_ = SheetLayoutError::kTooSmall;
+    return;
+  }
+  digitSize_ = drawer_->layouter.DigitSize();
+  pageCount_ = drawer_->layouter.PageCount();
+}
+
+SheetPlan::~SheetPlan() = default;
+SheetPlan::SheetPlan(SheetPlan&&) noexcept = default;
+SheetPlan& SheetPlan::operator=(SheetPlan&&) noexcept = default;
+
+SheetPage SheetPlan::Page(size_t k) const { return drawer_->layouter.PageAt(k); }
+
+SheetLayout SheetPlan::Layout() const {
+  SheetLayout layout;
+  layout.error = error_;
+  layout.digitSize = digitSize_;
+  layout.pages.reserve(pageCount_);
+  for (size_t k = 0; k < pageCount_; ++k) layout.pages.push_back(Page(k));
+  return layout;
+}
 
 SheetSize PaperSize(SheetPaper paper, bool landscape) {
   SheetSize size{595, 842};
@@ -650,7 +700,7 @@ SheetSize PaperSize(SheetPaper paper, bool landscape) {
 
 SheetLayout LayoutSheet(std::span<const SheetVersion> versions, const SheetOptions& options,
                         const TextMeasurer& measurer) {
-  return Layouter(versions, options, measurer).Run();
+  return SheetPlan(versions, options, measurer).Layout();
 }
 
 }  // namespace vestro

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -129,6 +130,38 @@ struct SheetLayout {
   SheetLayoutError error = SheetLayoutError::kNone;
   double digitSize = 0;  // the size of the problems' digits
   std::vector<SheetPage> pages;
+};
+
+// A sheet's layout decided before any page is drawn: the digit size (from
+// the widest problem and answer), the cells, and how many pages each version
+// and its key take. Page k is drawn when asked for, so that a preview of a
+// long sheet draws only the page it shows; it is item for item page k of
+// LayoutSheet, which is this plan with every page drawn. The plan refers to
+// versions, options and measurer, which must outlive it.
+class SheetPlan {
+ public:
+  SheetPlan(std::span<const SheetVersion> versions, const SheetOptions& options,
+            const TextMeasurer& measurer);
+  ~SheetPlan();
+  SheetPlan(SheetPlan&&) noexcept;
+  SheetPlan& operator=(SheetPlan&&) noexcept;
+
+  [[nodiscard]] SheetLayoutError Error() const { return error_; }
+  // 0 when the layout is refused.
+  [[nodiscard]] double DigitSize() const { return digitSize_; }
+  // Every version's pages with their keys; 0 when the layout is refused.
+  [[nodiscard]] size_t PageCount() const { return pageCount_; }
+  // Page k (below PageCount()), drawn now.
+  [[nodiscard]] SheetPage Page(size_t k) const;
+  // Every page drawn: the layout LayoutSheet gives.
+  [[nodiscard]] SheetLayout Layout() const;
+
+ private:
+  struct Drawer;
+  std::unique_ptr<Drawer> drawer_;
+  SheetLayoutError error_ = SheetLayoutError::kNone;
+  double digitSize_ = 0;
+  size_t pageCount_ = 0;
 };
 
 // Lays out every version in turn: its problem pages, then, with

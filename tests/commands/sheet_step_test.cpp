@@ -9,40 +9,13 @@
 
 #include "commands/messages.h"
 #include "commands/sheet_command.h"
-#include "sheet/sheet_exporter.h"
 #include "engine/step.h"
-#include "engine/text_stream.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/commands/recording_exporter.h"
 #include "tests/support/fixed_measurer.h"
 
 namespace vestro {
 namespace {
-
-// An exporter of fixed font measures, installed while it lives, that keeps
-// the title and the layout of the PDF it is asked for and writes a few
-// bytes in its place.
-class RecordingExporter final : public CSheetExporter {
- public:
-  RecordingExporter() : previous_(SetSheetExporter(this)) {}
-  ~RecordingExporter() override { (void)SetSheetExporter(previous_); }
-  bool FontsAvailable() const override { return true; }
-  std::unique_ptr<TextMeasurer> MakeMeasurer() const override {
-    return std::make_unique<FixedMeasurer>();
-  }
-  bool WritePdf(ByteSink& sink, const SheetLayout& layout, std::string_view title,
-                const SheetPageDone&) const override {
-    title_ = title;
-    pages_ = layout.pages.size();
-    return sink.Write("%PDF", 4);
-  }
-  void PaintPage(const SheetPage&, CDC&) const override {}
-
-  mutable std::string title_;
-  mutable size_t pages_ = 0;
-
- private:
-  const CSheetExporter* previous_;
-};
 
 // Each page's texts with where they are drawn, one line each.
 std::vector<std::string> TextsOf(const SheetLayout& layout) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -184,6 +185,71 @@ TEST(SheetLayout, PagesOfEachVersionThenItsKey) {
   // Down the first column, then the next: (11) starts the second column.
   EXPECT_GT(layout.pages[0].cells[10].x, layout.pages[0].cells[9].x);
   EXPECT_EQ(layout.pages[0].cells[10].y, layout.pages[0].cells[0].y);
+}
+
+// Every item of a page, one line each, for comparing two pages.
+std::string Items(const SheetPage& page) {
+  std::ostringstream out;
+  out << page.width << "x" << page.height << " kind " << static_cast<int>(page.kind) << " version "
+      << page.version << "\n";
+  for (const SheetText& t : page.texts) {
+    out << "text " << t.x << "," << t.y << " " << t.size << " " << static_cast<int>(t.font) << " "
+        << static_cast<int>(t.ink) << " " << t.text << "\n";
+  }
+  for (const SheetLine& l : page.lines) {
+    out << "line " << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2 << " " << l.width << " "
+        << static_cast<int>(l.ink) << "\n";
+  }
+  for (const SheetBox& b : page.boxes) {
+    out << "box " << b.rect.x << "," << b.rect.y << " " << b.rect.width << "x" << b.rect.height << " "
+        << b.lineWidth << " " << static_cast<int>(b.ink) << "\n";
+  }
+  for (size_t k = 0; k < page.cells.size(); ++k) {
+    out << "cell " << page.labels.at(k) << " " << page.cells[k].x << "," << page.cells[k].y << "\n";
+  }
+  return out.str();
+}
+
+// A plan draws any page alone, in any order and again, as the whole layout
+// draws it, numbered among all the sheet's pages: the page a preview shows
+// needs no other page drawn.
+TEST(SheetPlan, DrawsAnyPageAloneAsTheWholeLayoutDoes) {
+  const FixedMeasurer measurer;  // outlives the plans, which refer to it
+  std::vector<SheetVersion> versions = {Version(25), Version(3)};
+  versions[0].mark = 0;
+  versions[1].mark = 1;
+  for (SheetAnswers answers : {SheetAnswers::kPages, SheetAnswers::kInline, SheetAnswers::kNone}) {
+    for (bool steps : {false, true}) {
+      SCOPED_TRACE("answers " + std::to_string(static_cast<int>(answers)) + (steps ? ", working" : ""));
+      SheetOptions o;
+      o.answers = answers;
+      o.steps = steps;
+      o.perPage = 10;
+      const SheetLayout layout = LayoutSheet(versions, o, measurer);
+      const SheetPlan plan(versions, o, measurer);
+      ASSERT_EQ(plan.Error(), SheetLayoutError::kNone);
+      EXPECT_EQ(plan.DigitSize(), layout.digitSize);
+      ASSERT_EQ(plan.PageCount(), layout.pages.size());
+      const std::string total = " / " + std::to_string(plan.PageCount());
+      for (size_t k = plan.PageCount(); k-- > 0;) {
+        const SheetPage page = plan.Page(k);
+        EXPECT_EQ(Items(page), Items(layout.pages[k])) << "page " << k;
+        EXPECT_TRUE(std::any_of(page.texts.begin(), page.texts.end(),
+                                [&](const SheetText& t) { return t.text == std::to_string(k + 1) + total; }))
+            << "page " << k;
+      }
+      EXPECT_EQ(Items(plan.Page(1)), Items(layout.pages[1]));
+    }
+  }
+  // Refused, a plan has no pages and no digit size, as the layout.
+  SheetOptions narrow;
+  narrow.paper = SheetPaper::kB5;
+  narrow.columns = 4;
+  const std::vector<SheetVersion> wide = {Version(20)};
+  const SheetPlan refused(wide, narrow, measurer);
+  EXPECT_EQ(refused.Error(), SheetLayoutError::kTooSmall);
+  EXPECT_EQ(refused.PageCount(), 0u);
+  EXPECT_EQ(refused.DigitSize(), 0.0);
 }
 
 // The texts of the header, the score per page, the footer and the marks.
