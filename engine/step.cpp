@@ -142,8 +142,31 @@ std::vector<Problem> BlockStep::Pick(uint64_t count, uint64_t seed) const {
   std::sort(places.begin(), places.end());
   std::vector<Problem> problems;
   problems.reserve(places.size());
-  for (const auto& [b, c, k] : places) problems.push_back(ProblemAt(b, c, k));
+  std::vector<uint64_t> ranks;
+  for (size_t i = 0; i < places.size();) {
+    const auto [b, c, first] = places[i];
+    ranks.clear();
+    for (; i < places.size() && std::get<0>(places[i]) == b && std::get<1>(places[i]) == c; ++i) {
+      ranks.push_back(std::get<2>(places[i]));
+    }
+    AppendProblemsAt(b, c, ranks, &problems);
+  }
   return problems;
+}
+
+void BlockStep::AppendProblemsAt(size_t block, int cls, std::span<const uint64_t> ranks,
+                                 std::vector<Problem>* problems) const {
+  if (access_ == RankAccess::kProblemAt) {
+    for (const uint64_t k : ranks) problems->push_back(ProblemAt(block, cls, k));
+    return;
+  }
+  uint64_t rank = 0;
+  size_t next = 0;
+  (void)ForEachInBlock(block, cls, [&](const Problem& p) {
+    if (rank++ != ranks[next]) return true;
+    problems->push_back(p);
+    return ++next < ranks.size();
+  });
 }
 
 std::span<const StepInfo* const> StepInfos() { return kStepList; }

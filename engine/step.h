@@ -92,7 +92,14 @@ class BlockStep : public Step {
   std::vector<Problem> Pick(uint64_t count, uint64_t seed) const override;
 
  protected:
-  BlockStep(const StepInfo& info, int classes) : info_(info), classes_(classes) {}
+  // How Pick finds a drawn problem of a block: by walking the block's
+  // problems of its class once for all the ranks drawn there (the default
+  // ProblemAt's way, without walking again for each), or by asking the
+  // subclass's own ProblemAt for each rank.
+  enum class RankAccess { kWalk, kProblemAt };
+
+  BlockStep(const StepInfo& info, int classes, RankAccess access = RankAccess::kWalk)
+      : info_(info), classes_(classes), access_(access) {}
 
   // Calls emit for the problems of class cls in block, in order, until it
   // returns false; false then.
@@ -109,8 +116,14 @@ class BlockStep : public Step {
   [[nodiscard]] size_t BlockCount() const;
 
  private:
+  // The problems at ranks (ascending, within class cls of block) appended
+  // to problems, as access_ says.
+  void AppendProblemsAt(size_t block, int cls, std::span<const uint64_t> ranks,
+                        std::vector<Problem>* problems) const;
+
   const StepInfo& info_;
   int classes_;
+  RankAccess access_;
   std::vector<uint64_t> sizes_;  // block-major
   // Per class: the problems of that class in blocks before each block, and
   // the total at the end.

@@ -39,17 +39,21 @@ Problem Product(const Term* terms, const char* ops, int count, int cls) {
 class CancellingStep final : public BlockStep {
  public:
   CancellingStep(const StepInfo& info, const StepLimits& limits)
-      : BlockStep(info, 2), which_(info.id[2] - '0') {
+      : BlockStep(info, 2, RankAccess::kProblemAt), which_(info.id[2] - '0') {
     const int dMax = limits[StepLimit::kDenomMax];
     const int nMax = limits[StepLimit::kFactorMax];
+    assert(dMax <= kMostFactor && nMax <= kMostFactor);
     numerators_.resize(dMax + 1);
     for (int d = 2; d <= dMax; ++d) numerators_[d] = ReducedNumerators(d);
+    for (int x = 0; x <= kMostFactor; ++x) {
+      for (int y = 0; y <= kMostFactor; ++y) shareFactor_[x][y] = std::gcd(x, y) > 1;
+    }
     const bool byWhole = which_ <= 2;
     for (int a = 2; a <= dMax; ++a) {
       for (int b = 2; b <= (byWhole ? nMax : dMax); ++b) {
         std::array<uint64_t, 2> sizes{};
-        (void)ForBlock(a, b, -1, [&](const Problem& p) {
-          ++sizes[p.cls];
+        (void)ForBlock(a, b, -1, [&](int, int, bool cancels) {
+          ++sizes[cancels];
           return true;
         });
         blocks_.push_back({static_cast<uint8_t>(a), static_cast<uint8_t>(b)});
@@ -62,7 +66,21 @@ class CancellingStep final : public BlockStep {
  protected:
   bool ForEachInBlock(size_t block, int cls,
                       const std::function<bool(const Problem&)>& emit) const override {
-    return ForBlock(blocks_[block].a, blocks_[block].b, cls, emit);
+    const int a = blocks_[block].a, b = blocks_[block].b;
+    return ForBlock(a, b, cls, [&](int n1, int n2, bool cancels) { return emit(Made(a, b, n1, n2, cancels)); });
+  }
+
+  // Walks the block's numerators with their classes alone, and makes only
+  // the problem at rank k.
+  Problem ProblemAt(size_t block, int cls, uint64_t k) const override {
+    const int a = blocks_[block].a, b = blocks_[block].b;
+    Problem found;
+    (void)ForBlock(a, b, cls, [&](int n1, int n2, bool cancels) {
+      if (k-- > 0) return true;
+      found = Made(a, b, n1, n2, cancels);
+      return false;
+    });
+    return found;
   }
 
  private:
@@ -70,26 +88,37 @@ class CancellingStep final : public BlockStep {
     uint8_t a, b;  // d and w (6-1, 6-2), or d1 and d2
   };
 
-  // The problems of the block (a, b) of class only (-1: all), in order.
-  template <class Emit>
-  bool ForBlock(int a, int b, int only, Emit&& emit) const {
+  // The largest number a factor's test is asked of: a denominator, a
+  // numerator or a whole number.
+  static constexpr int kMostFactor = 99;
+
+  // The problem of block (a, b) with numerators n1 (and n2, for two
+  // fractions).
+  Problem Made(int a, int b, int n1, int n2, bool cancels) const {
     const char op = which_ % 2 == 1 ? '*' : ':';
-    const auto offer = [&](const Term (&terms)[2], bool cancels) {
-      if (only >= 0 && only != cancels) return true;
-      return emit(Product(terms, &op, 2, cancels));
+    const Term terms[2] = {Term::Fraction(n1, a), which_ <= 2 ? Term::Whole(b) : Term::Fraction(n2, b)};
+    return Product(terms, &op, 2, cancels);
+  }
+
+  // Calls visit(n1, n2, cancels) for the problems of the block (a, b) of
+  // class only (-1: all), in order (n2 is 0 for a whole number b), until it
+  // returns false; false then.
+  template <class Visit>
+  bool ForBlock(int a, int b, int only, Visit&& visit) const {
+    const auto offer = [&](int n1, int n2, bool cancels) {
+      return (only >= 0 && only != cancels) || visit(n1, n2, cancels);
     };
     if (which_ <= 2) {
       for (const int n : numerators_[a]) {
-        const bool cancels = std::gcd(which_ == 1 ? a : n, b) > 1;
-        if (!offer({Term::Fraction(n, a), Term::Whole(b)}, cancels)) return false;
+        if (!offer(n, 0, shareFactor_[which_ == 1 ? a : n][b])) return false;
       }
       return true;
     }
     for (const int n1 : numerators_[a]) {
       for (const int n2 : numerators_[b]) {
-        const bool cancels = which_ == 3 ? std::gcd(n1, b) > 1 || std::gcd(n2, a) > 1
-                                         : std::gcd(n1, n2) > 1 || std::gcd(a, b) > 1;
-        if (!offer({Term::Fraction(n1, a), Term::Fraction(n2, b)}, cancels)) return false;
+        const bool cancels = which_ == 3 ? shareFactor_[n1][b] || shareFactor_[n2][a]
+                                         : shareFactor_[n1][n2] || shareFactor_[a][b];
+        if (!offer(n1, n2, cancels)) return false;
       }
     }
     return true;
@@ -98,6 +127,8 @@ class CancellingStep final : public BlockStep {
   const int which_;  // 1 .. 4
   std::vector<std::vector<int>> numerators_;
   std::vector<Block> blocks_;
+  // Whether x and y have a common factor above 1.
+  bool shareFactor_[kMostFactor + 1][kMostFactor + 1];
 };
 
 // A list of terms one place of a problem takes.
@@ -108,7 +139,7 @@ using TermList = std::vector<Term>;
 class RadixStep final : public BlockStep {
  public:
   RadixStep(const StepInfo& info, const StepLimits& limits, int classes)
-      : BlockStep(info, classes) {
+      : BlockStep(info, classes, RankAccess::kProblemAt) {
     const int dMax = limits[StepLimit::kDenomMax];
     const int nMax = limits[StepLimit::kFactorMax];
     const int wMax = limits[StepLimit::kWholeMax];

@@ -25,7 +25,7 @@ constexpr char kOps[4][2] = {{'+', '+'}, {'+', '-'}, {'-', '+'}, {'-', '-'}};
 
 class ThreeTermStep final : public BlockStep {
  public:
-  ThreeTermStep(const StepInfo& info, const StepLimits& limits) : BlockStep(info, 4) {
+  ThreeTermStep(const StepInfo& info, const StepLimits& limits) : BlockStep(info, 4, RankAccess::kProblemAt) {
     const int dMax = limits[StepLimit::kDenomMax];
     const int lMax = limits[StepLimit::kCommonDenomMax];
     numerators_.resize(dMax + 1);

@@ -112,7 +112,7 @@ class DescribedStep final : public BlockStep {
 class MixedUnlikeStep final : public BlockStep {
  public:
   MixedUnlikeStep(const StepInfo& info, const StepLimits& limits)
-      : BlockStep(info, 4), op_(info.id == "5-5" ? '+' : '-'),
+      : BlockStep(info, 4, RankAccess::kProblemAt), op_(info.id == "5-5" ? '+' : '-'),
         wMax_(limits[StepLimit::kWholeMax]) {
     const int dMax = limits[StepLimit::kDenomMax];
     const int lMax = limits[StepLimit::kCommonDenomMax];
