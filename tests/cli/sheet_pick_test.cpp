@@ -13,29 +13,10 @@
 #include "sheet/sheet_exporter.h"
 #include "commands/worksheet.h"
 #include "commands/worksheet_choices.h"
-#include "tests/support/fixed_measurer.h"
+#include "tests/support/recording_exporter.h"
 
 namespace vestro {
 namespace {
-
-// An exporter of fixed font measures that draws nothing, installed while
-// it lives: enough for the commands to lay a sheet out.
-class FixedExporter final : public CSheetExporter {
- public:
-  FixedExporter() : previous_(SetSheetExporter(this)) {}
-  ~FixedExporter() override { (void)SetSheetExporter(previous_); }
-  bool FontsAvailable() const override { return true; }
-  std::unique_ptr<TextMeasurer> MakeMeasurer() const override {
-    return std::make_unique<FixedMeasurer>();
-  }
-  bool WritePdf(ByteSink&, const SheetLayout&, std::string_view, const SheetPageDone&) const override {
-    return false;
-  }
-  void PaintPage(const SheetPage&, CDC&) const override {}
-
- private:
-  const CSheetExporter* previous_;
-};
 
 // Every item of every page, one line each, for comparing two layouts.
 std::string Items(const SheetLayout& layout) {
@@ -76,7 +57,7 @@ CliRequest Parse(std::vector<const char*> args) {
 }
 
 TEST(SheetPick, TheWindowAndTheCommandLineLayOutTheSamePages) {
-  FixedExporter exporter;
+  RecordingExporter exporter;
   const CliRequest cli = Parse({"sheet", "-o", "out.pdf", "--denom1-max", "12", "--ops", "sub",
                                 "--pick", "7", "--seed", "41", "--versions", "2", "--paper", "b5",
                                 "--columns", "3", "--answers", "inline"});
@@ -113,7 +94,7 @@ TEST(SheetPick, TheWindowAndTheCommandLineLayOutTheSamePages) {
 // A single version: the note is the command without --versions, with the
 // form's fields as they are typed.
 TEST(SheetPick, AWindowPicksFooterNamesTheFormsFieldsAndTheSeed) {
-  FixedExporter exporter;
+  RecordingExporter exporter;
   ProblemSettings form;
   form.m_strDenom2Max = "0015";
   form.m_bReduceNeeded = false;

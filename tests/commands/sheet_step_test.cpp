@@ -11,7 +11,7 @@
 #include "commands/sheet_command.h"
 #include "engine/step.h"
 #include "tests/commands/command_fixture.h"
-#include "tests/commands/recording_exporter.h"
+#include "tests/support/recording_exporter.h"
 #include "tests/support/fixed_measurer.h"
 
 namespace vestro {

@@ -14,7 +14,7 @@
 #include "commands/worksheet.h"
 #include "engine/step.h"
 #include "tests/commands/command_fixture.h"
-#include "tests/commands/recording_exporter.h"
+#include "tests/support/recording_exporter.h"
 
 namespace vestro {
 namespace {

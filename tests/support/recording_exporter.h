@@ -1,5 +1,5 @@
-// An exporter of fixed font measures for the command suites, installed
-// while it lives: enough for the commands to lay a sheet out.
+// An exporter of fixed font measures for the suites that run the sheet
+// commands, installed while it lives: enough to lay a sheet out.
 #pragma once
 
 #include <memory>
