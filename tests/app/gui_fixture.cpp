@@ -6,6 +6,7 @@
 
 #include "app/CVestroApp.h"
 #include "app/vestro_program.h"
+#include "platform/afx_progress_dlg.h"
 
 namespace vestro {
 
@@ -38,6 +39,11 @@ void GuiTest::SetUp() {
   m_previousObserver = AfxSetModalDialogObserver([this](CDialogEx& dialog) {
     m_dialogsShown.push_back(dialog.GetTemplateId());
     auto it = m_handlers.find(dialog.GetTemplateId());
+    // A command's progress window comes after its half second, which a slow
+    // build (the sanitizers) or a busy machine can reach in any test that
+    // runs one; it closes with its command. The tests of the window itself
+    // name it.
+    if (it == m_handlers.end() && dialog.GetTemplateId() == CProgressDlg::IDD) return;
     if (it == m_handlers.end()) {
       ADD_FAILURE() << "unexpected dialog " << dialog.GetTemplateId();
     } else {
