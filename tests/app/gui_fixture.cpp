@@ -39,11 +39,6 @@ void GuiTest::SetUp() {
   m_previousObserver = AfxSetModalDialogObserver([this](CDialogEx& dialog) {
     m_dialogsShown.push_back(dialog.GetTemplateId());
     auto it = m_handlers.find(dialog.GetTemplateId());
-    // A command's progress window comes after its half second, which a slow
-    // build (the sanitizers) or a busy machine can reach in any test that
-    // runs one; it closes with its command. The tests of the window itself
-    // name it.
-    if (it == m_handlers.end() && dialog.GetTemplateId() == CProgressDlg::IDD) return;
     if (it == m_handlers.end()) {
       ADD_FAILURE() << "unexpected dialog " << dialog.GetTemplateId();
     } else {
@@ -55,6 +50,11 @@ void GuiTest::SetUp() {
       dialog.EndDialog(-2);
     }
   });
+  // A command's progress window comes after its half second, which a slow
+  // build (the sanitizers) or a busy machine can reach in any test that
+  // runs one; it closes with its command. The tests of the window itself
+  // name it with handlers of their own.
+  OnDialogLeftOpen(CProgressDlg::IDD, [](CDialogEx&) {});
 }
 
 void GuiTest::TearDown() {
@@ -67,6 +67,7 @@ void GuiTest::TearDown() {
 
 void GuiTest::OnDialog(UINT templateId, std::function<void(CDialogEx&)> handler) {
   m_handlers[templateId] = std::move(handler);
+  m_mayStayOpen.erase(templateId);
 }
 
 void GuiTest::OnDialogLeftOpen(UINT templateId, std::function<void(CDialogEx&)> handler) {
